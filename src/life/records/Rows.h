@@ -1,0 +1,121 @@
+#pragma once
+
+// The rows that the rules address by number. Every workbook must hold them.
+
+namespace life {
+
+namespace ConfigRow {
+constexpr int Gauges = 1;
+constexpr int MoneyMenu = 2;
+constexpr int RelationsMenu = 3;
+constexpr int WorkMenu = 4;
+constexpr int LeisureMenu = 5;
+}  // namespace ConfigRow
+
+namespace ActivityId {
+constexpr int Club = 1;
+constexpr int Livestream = 6;
+constexpr int TutorJob = 8;
+constexpr int CharmJob = 9;
+constexpr int CraftJob = 10;
+constexpr int StageJob = 11;
+constexpr int MasterJob = 12;
+constexpr int FameJob = 13;
+constexpr int WitsJob = 16;
+constexpr int Mba = 33;
+constexpr int ManageBusiness = 39;
+constexpr int Overtime = 40;
+constexpr int Funeral = 41;
+constexpr int Bar = 50;
+constexpr int Gathering = 57;
+constexpr int HaveChild = 101;
+constexpr int MiniGame = 102;
+constexpr int ChildLesson = 111;
+constexpr int ChildOuting = 112;
+constexpr int ChildMatchmaking = 113;
+constexpr int FirstChildWedding = 114;
+constexpr int LastChildWedding = 119;
+}  // namespace ActivityId
+
+namespace RoleId {
+constexpr int Father = 4;
+constexpr int Mother = 5;
+constexpr int Child = 12;
+}  // namespace RoleId
+
+namespace JobId {
+constexpr int Fallback = 1;
+}  // namespace JobId
+
+namespace EventId {
+constexpr int HomeMoneyShort = 13;
+constexpr int Entry = 101;
+constexpr int ChildDies = 240;
+}  // namespace EventId
+
+namespace MessageId {
+constexpr int Pension = 132;
+constexpr int Salary = 133;
+constexpr int JobLostHomeless = 136;
+constexpr int Dismissed = 137;
+constexpr int Retired = 138;
+constexpr int RetirementWarning = 139;
+constexpr int Resigned = 140;
+constexpr int RetiredHomeless = 141;
+constexpr int OwnerRetiresWithChildren = 142;
+constexpr int OwnerRetires = 143;
+constexpr int HusbandDied = 148;
+constexpr int BusinessClosed = 150;
+constexpr int LeastLikedFriend = 195;
+constexpr int GrandWedding = 270;
+constexpr int FineWedding = 271;
+constexpr int SimpleWedding = 272;
+constexpr int HusbandSupport = 273;
+constexpr int RelationDecayed = 274;
+constexpr int AttributeDecayed = 275;
+}  // namespace MessageId
+
+namespace MenuId {
+constexpr int Work = 4;
+constexpr int Rental = 21;
+constexpr int Gifts = 26;
+constexpr int Investments = 27;
+constexpr int Child = 41;
+constexpr int Groups = 44;
+}  // namespace MenuId
+
+namespace GiftId {
+constexpr int FirstShopItem = 41;
+constexpr int LastShopItem = 47;
+}  // namespace GiftId
+
+namespace SummaryRow {
+constexpr int First = 1;
+constexpr int Last = 10;
+}  // namespace SummaryRow
+
+namespace SalaryRow {
+constexpr int LargeCommission = 4;
+constexpr int SmallCommission = 8;
+constexpr int NoSeniority = 21;
+}  // namespace SalaryRow
+
+namespace TalkRow {
+constexpr int First = 1;
+constexpr int Spoilt = 21;  ///< of a child who is much loved and little taught
+constexpr int Last = 30;
+}  // namespace TalkRow
+
+namespace AchievementId {
+constexpr int FirstOfSecondGroup = 1;
+constexpr int LastOfSecondGroup = 21;
+constexpr int FirstOfCouponGroup = 23;
+constexpr int LastOfCouponGroup = 39;
+}  // namespace AchievementId
+
+namespace QuestionRow {
+constexpr int First = 1;
+constexpr int Last = 106;
+}  // namespace QuestionRow
+
+}  // namespace life
