@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/value/CborWriter.h"
+#include "runtime/value/Storable.h"
+
+namespace runtime {
+
+class LocalStores;
+
+/// One named key-value store, kept in one file. It holds what it is given, so a flush writes every live object as it is
+/// at that moment. Get one from LocalStores::open().
+class LocalStore {
+public:
+    /// Reads the store's file. One that cannot be decoded is set aside, and the store starts empty.
+    LocalStore(LocalStores& owner, std::string name);
+
+    const std::string& name() const { return name_; }
+    bool contains(std::string_view key) const { return contents_.entries.contains(key); }
+    /// What is under the key; an empty pointer for a missing key or an empty value.
+    std::shared_ptr<const Storable> get(std::string_view key) const;
+    void put(std::string_view key, std::shared_ptr<const Storable> value);
+
+    /// Replaces the file by the present contents, wholly or not at all. False when that failed.
+    bool flush();
+    /// Erases every key, and the file.
+    void clear();
+    /// The size of the file in bytes.
+    std::size_t persistedSize() const { return persistedSize_; }
+
+private:
+    void read();
+    void setAside();
+
+    LocalStores& owner_;
+    std::string name_;
+    StorableMap contents_;
+    CborWriter writer_;
+    std::size_t persistedSize_ = 0;
+    bool failing_ = false;
+    /// The file holds something that could be neither read nor moved, so it must not be written over.
+    bool fileInTheWay_ = false;
+};
+
+}  // namespace runtime

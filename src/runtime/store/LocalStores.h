@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "runtime/core/RunScope.h"
+#include "runtime/core/Signal.h"
+
+namespace runtime {
+
+class FileDescriptor;
+class LocalStore;
+
+/// The steps by which a flush replaces a store's file, in order.
+enum class WriteStep { Create, Write, Sync, Close, Rename, SyncFolder };
+
+/// The run's local stores, one file each in Environment::dataFolder (in memory only, when that is empty).
+class LocalStores {
+public:
+    static LocalStores& instance() { return runLong<LocalStores>(); }
+    /// $XDG_DATA_HOME/zhiyu, or ~/.local/share/zhiyu.
+    static std::string userDataFolder();
+
+    LocalStores();
+    ~LocalStores();
+
+    /// Claims the data folder until the run ends. False when another running copy has it; that copy's files are then
+    /// never written by this one.
+    bool lockFolder();
+    /// The store of that name, read from its file on first use.
+    std::shared_ptr<LocalStore> open(const std::string& name);
+    /// Flushes the store and forgets it.
+    void close(const std::string& name);
+    /// For an orderly quit; call it while the run's records are still alive.
+    void flushAll();
+
+    /// A sentence for the player: a flush failed (once for a run of failures), or a damaged store was set aside.
+    Signal<const std::string&> notice;
+    /// For tests: when it answers true, that step of a flush fails as on a full disk.
+    std::function<bool(WriteStep)> failsAt;
+
+private:
+    friend class LocalStore;
+
+    std::map<std::string, std::shared_ptr<LocalStore>> stores_;
+    std::unique_ptr<FileDescriptor> lock_;
+    bool lockedOut_ = false;
+};
+
+}  // namespace runtime

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "runtime/core/Bytes.h"
+#include "runtime/value/Value.h"
+
+namespace runtime {
+
+class CborWriter;
+
+/// Something that can write its present state as one value. The local store holds these, not copies of them.
+class Storable {
+public:
+    virtual ~Storable() = default;
+    virtual void encode(CborWriter& writer) const = 0;
+    /// The present state as a plain tree.
+    Value toValue() const;
+};
+
+/// A map of storables under text keys, such as a table of save slots. An empty pointer is written as an empty value.
+class StorableMap : public Storable {
+public:
+    StorableMap() = default;
+    /// A frozen copy of each entry of `source`, made without decoding them; empty when `source` is no map.
+    static StorableMap frozenEntriesOf(const Storable& source);
+
+    void encode(CborWriter& writer) const override;
+
+    std::map<std::string, std::shared_ptr<const Storable>, std::less<>> entries;
+};
+
+/// A value that no longer changes, kept in its encoded form: writing it again is a plain copy of bytes.
+class FrozenValue : public Storable {
+public:
+    explicit FrozenValue(const Value& value);
+    /// Freezes the present state of `source`.
+    explicit FrozenValue(const Storable& source);
+    /// The bytes must be one well-formed value.
+    explicit FrozenValue(ByteView encoded) : bytes_(encoded.begin(), encoded.end()) {}
+
+    void encode(CborWriter& writer) const override;
+    ByteView bytes() const { return bytes_; }
+
+private:
+    Bytes bytes_;
+};
+
+}  // namespace runtime
