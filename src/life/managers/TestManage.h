@@ -1,0 +1,19 @@
+#pragma once
+
+#include "life/managers/ManageCore.h"
+
+namespace life {
+
+/// Tools of debug builds.
+class TestManage : public ManageCore {
+public:
+    static TestManage& instance() { return runtime::runLong<TestManage>(); }
+
+    /// Opens the wedding on the current character's first event.
+    void addMary();
+    void addAllEventWin();
+    /// Writes every event into the debug log view.
+    void addAllEventString();
+};
+
+}  // namespace life

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "life/records/Fwd.h"
+
+namespace life {
+
+/// What the slot list tells of a saved life.
+struct SlotSummary {
+    std::string name;
+    int roleOverState = 0;
+    int year = 0;
+    Money allGold = 0;
+    double timeFlow = 0;
+};
+
+/// The four save slots, numbered from 1. The slot in play holds the live record, so every flush of the store saves it.
+class SlotTable {
+public:
+    static constexpr int kSlots = 4;
+
+    /// Start-up: opens the store, loads the slots and the per-install record, applies the volumes, and writes both
+    /// back.
+    static void openStore();
+
+    bool holdsLife(int slot) const;
+    /// No slot holds a life.
+    bool isNoUser() const;
+    /// Nothing for an empty slot. The live record is not touched.
+    std::optional<SlotSummary> preview(int slot) const;
+    /// Makes the slot the current one and its life, or a new one, the live record; then saves. While the life's
+    /// `buildName` is false it needs naming before play.
+    void open(int slot);
+    /// These two reach the store with the next flush.
+    void erase(int slot);
+    void clear();
+};
+
+}  // namespace life
