@@ -21,7 +21,7 @@ struct Switches {
     std::string platform = kAndroid;
     /// The key of the store that this build is for.
     std::string store = "pc";
-    std::string author;
+    std::string author = "TOQ";
 };
 
 /// The framework's debug switch: the debug bars and input fields are built only while it is on.
