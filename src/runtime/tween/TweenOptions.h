@@ -46,6 +46,8 @@ struct TweenOptions {
     std::vector<Point> bezierThrough;
     /// Null is ease::quadOut.
     Ease ease = nullptr;
+    /// A shorthand that the engine ignores: the framework's tween service turns 1 into ease::circOut.
+    int effect = 0;
     /// Seconds before it starts, from the values that the target has then.
     double delay = 0;
     /// How many more times it runs, or kEndless.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/core/RunScope.h"
+#include "runtime/display/Button.h"
+
+namespace framework {
+
+/// A plain self-drawn button, named by its label.
+class TestButton : public runtime::Button {
+public:
+    struct Settings {
+        /// When false, debug rows get no buttons.
+        bool show = true;
+    };
+    static Settings& settings() { return runtime::runLong<Settings>(); }
+
+    explicit TestButton(std::string_view label = "button");
+};
+
+}  // namespace framework

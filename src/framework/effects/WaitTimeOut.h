@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "runtime/core/RunScope.h"
+
+namespace runtime {
+class DisplayObject;
+}
+
+namespace framework {
+
+/// Shows or hides an object after a delay.
+class WaitTimeOut {
+public:
+    static WaitTimeOut& instance() { return runtime::runLong<WaitTimeOut>(); }
+
+    /// Gives the target the opposite of `shown` now; after the delay calls back and then gives it `shown`. Nothing more
+    /// happens if the target leaves the stage or is destroyed meanwhile.
+    void waitShowObj(runtime::DisplayObject& target, bool shown = true, double milliseconds = 1000,
+                     std::function<void()> callback = {}) const;
+};
+
+}  // namespace framework

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/views/IBase.h"
+#include "runtime/core/Bytes.h"
+#include "runtime/display/Sprite.h"
+
+namespace framework {
+
+/// Hears how many bytes of one file have arrived, and how many it has.
+using ProgressHandler = std::function<void(double loaded, double total)>;
+
+/// A display object that loads a module, library or image and shows it. A pack's symbols join the one shared domain.
+/// The file arrives between frames; a failure is a console error that names it, and is not tried again.
+class Loader : public runtime::Sprite, public IBase {
+public:
+    /// A module's document, an image's bitmap or a library's empty clip; null until it has loaded.
+    const std::shared_ptr<runtime::DisplayObject>& content() const { return content_; }
+    /// Stops loading and drops the content.
+    void cleanup();
+
+    /// Emitted just before `loadComplete` is called.
+    runtime::Signal<> completed;
+    runtime::Signal<double, double> progressed;
+
+    std::function<void()> loadComplete;
+    std::function<void()> loadError;
+
+protected:
+    Loader(std::function<void()> onComplete, std::function<void()> onError);
+
+    void load(const std::string& address);
+    /// Takes in a file that has arrived.
+    void loadBytes(const std::string& address, runtime::Bytes bytes);
+
+private:
+    void fail();
+
+    std::shared_ptr<runtime::DisplayObject> content_;
+    runtime::Connection request_;
+};
+
+}  // namespace framework
