@@ -9,6 +9,10 @@ namespace Col {
 constexpr int Type = 1;
 constexpr int Name = 2;
 constexpr int Ages = 3;
+constexpr int Value = 3;
+constexpr int Ids = 4;
+constexpr int SubType = 5;
+constexpr int Awards = 10;
 }  // namespace Col
 
 namespace AttrCol {
@@ -36,6 +40,7 @@ namespace ActivityCol {
 constexpr int Type = 1;
 constexpr int Name = 2;
 constexpr int Ages = 3;
+constexpr int Picture = 4;
 constexpr int SalaryScale = 5;
 constexpr int Costs = 7;
 constexpr int FollowUp = 8;  ///< messages, a sub-menu's activities, or the chained activity
@@ -66,6 +71,7 @@ constexpr int Kind = 3;
 constexpr int AgeOffset = 4;
 constexpr int StarSign = 5;
 constexpr int Jobs = 6;
+constexpr int Pastimes = 7;
 constexpr int Relation = 8;
 constexpr int Events = 11;
 constexpr int Chats = 12;
@@ -77,6 +83,7 @@ constexpr int SingleEvents = 17;
 constexpr int BusySkin = 20;
 constexpr int SupportFactor = 21;
 constexpr int RaiseFactor = 22;
+constexpr int MarriedEvents = 23;
 }  // namespace RoleCol
 
 namespace JobCol {
@@ -142,6 +149,7 @@ constexpr int Activities = 4;
 constexpr int Relation = 5;
 constexpr int NeededAttribute = 6;
 constexpr int NeededAmount = 7;
+constexpr int Picture = 8;
 constexpr int NeededText = 9;
 constexpr int Role = 11;
 constexpr int ShownAttribute = 12;
@@ -155,6 +163,7 @@ constexpr int Sex = 1;
 constexpr int FirstLine = 4;
 constexpr int LaterLine = 5;
 constexpr int Hours = 6;
+constexpr int Relation = 8;
 }  // namespace ChatCol
 
 namespace GiftCol {
@@ -186,6 +195,7 @@ constexpr int RetirementAge = 9;
 constexpr int Weights = 11;
 constexpr int Base = 13;
 constexpr int Growth = 14;
+constexpr int OtherWeights = 15;
 constexpr int RelatedJob = 16;
 constexpr int Cap = 17;
 }  // namespace SalaryCol
@@ -203,6 +213,7 @@ constexpr int Kind = 1;
 constexpr int Name = 2;
 constexpr int Lasting = 3;
 constexpr int Goal = 4;  ///< a condition list, or the activity to own
+constexpr int Icon = 5;
 constexpr int GoalText = 6;
 constexpr int UsesGoalText = 7;
 }  // namespace AchievementCol

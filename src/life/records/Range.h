@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace life {
+
+/// Two numbers joined by "-" in a cell: a range with both ends included, or an age and a month.
+struct Range {
+    /// A part that is missing or no number reads as 0.
+    static Range parse(std::string_view text);
+
+    bool contains(double value) const { return low <= value && value <= high; }
+
+    int low = 0;
+    int high = 0;
+};
+
+}  // namespace life
