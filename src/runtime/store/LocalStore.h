@@ -26,7 +26,7 @@ public:
 
     /// Replaces the file by the present contents, wholly or not at all. False when that failed.
     bool flush();
-    /// Erases every key, and the file.
+    /// Erases every key, in the file too.
     void clear();
     /// The size of the file in bytes.
     std::size_t persistedSize() const { return persistedSize_; }
@@ -34,9 +34,12 @@ public:
 private:
     void read();
     void setAside();
+    bool replaceFile(ByteView bytes) const;
 
     LocalStores& owner_;
     std::string name_;
+    /// Empty for a store that lives in memory only.
+    std::string path_;
     StorableMap contents_;
     CborWriter writer_;
     std::size_t persistedSize_ = 0;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/core/Bytes.h"
@@ -24,7 +25,9 @@ public:
 class StorableMap : public Storable {
 public:
     StorableMap() = default;
-    /// A frozen copy of each entry of `source`, made without decoding them; empty when `source` is no map.
+    /// The entries of an encoded map, each frozen, or an empty pointer for an empty value. Nothing when it is no map.
+    static std::optional<StorableMap> fromCbor(ByteView encoded);
+    /// The same for the present state of `source`; empty when that is no map.
     static StorableMap frozenEntriesOf(const Storable& source);
 
     void encode(CborWriter& writer) const override;

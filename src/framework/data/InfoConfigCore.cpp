@@ -1,0 +1,45 @@
+#include "framework/data/InfoConfigCore.h"
+
+#include "framework/settings/BuildSettings.h"
+#include "framework/settings/Switches.h"
+#include "framework/system/SendURL.h"
+#include "runtime/core/Numbers.h"
+
+namespace framework {
+namespace {
+
+/// The address of a setting followed by an id; nothing, when the build has no such address.
+std::string addressFor(std::string_view setting, const std::string& id) {
+    const std::string address = BuildSettings::get(setting);
+    return address.empty() ? address : address + id;
+}
+
+}  // namespace
+
+std::string InfoConfigCore::getQQGroupURL(const std::string& key) { return addressFor("group_join_link", key); }
+
+void InfoConfigCore::onPinJiaGame() const { SendURL::openURL(productEntry(Switches::instance().store)); }
+
+void InfoConfigCore::openDouYin(int n) const { SendURL::openURL(productEntry(runtime::toText(n))); }
+
+std::string InfoConfigCore::getURL() const { return productEntry(Switches::instance().platform); }
+
+std::string InfoConfigCore::getQQQun() const { return productEntry(Switches::instance().platform + "qq_q"); }
+
+std::string InfoConfigCore::getGooglePlayURL() const { return addressFor("google_play_page", packageName); }
+
+std::string InfoConfigCore::getIosURL() const { return addressFor("ios_store_page", iosID); }
+
+void InfoConfigCore::onOpenQQGroup() const {
+    const std::string key = getQQQun();
+    if (!key.empty()) SendURL::openURL(getQQGroupURL(key));
+}
+
+std::string InfoConfigCore::productEntry(const std::string& key) const {
+    const auto product = urlList.find(gameName);
+    if (product == urlList.end()) return {};
+    const auto entry = product->second.find(key);
+    return entry == product->second.end() ? std::string() : entry->second;
+}
+
+}  // namespace framework

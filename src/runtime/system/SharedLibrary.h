@@ -1,0 +1,25 @@
+#pragma once
+
+namespace runtime {
+
+/// A system library that is loaded when it is first needed, and then stays. The libraries for video, HTTP and sound
+/// bring some two hundred others with them, which would otherwise all be loaded before the first frame.
+class SharedLibrary {
+public:
+    explicit SharedLibrary(const char* fileName);
+
+    /// Null when the library or the function is missing.
+    void* find(const char* functionName);
+    /// True when the library and every function asked for were found.
+    bool usable() const { return usable_; }
+
+private:
+    void* handle_;
+    bool usable_;
+};
+
+}  // namespace runtime
+
+/// Declares a member that points to the library's function of the same name.
+#define ZHIYU_IMPORT(library, function) \
+    decltype(&::function) function = reinterpret_cast<decltype(&::function)>((library).find(#function))
