@@ -16,7 +16,7 @@ std::string addressFor(std::string_view setting, const std::string& id) {
 
 }  // namespace
 
-std::string InfoConfigCore::getQQGroupURL(const std::string& key) { return addressFor("group_join_link", key); }
+std::string InfoConfigCore::getQQGroupURL(const std::string& key) { return addressFor("link.group_join", key); }
 
 void InfoConfigCore::onPinJiaGame() const { SendURL::openURL(productEntry(Switches::instance().store)); }
 
@@ -26,9 +26,9 @@ std::string InfoConfigCore::getURL() const { return productEntry(Switches::insta
 
 std::string InfoConfigCore::getQQQun() const { return productEntry(Switches::instance().platform + "qq_q"); }
 
-std::string InfoConfigCore::getGooglePlayURL() const { return addressFor("google_play_page", packageName); }
+std::string InfoConfigCore::getGooglePlayURL() const { return addressFor("link.google_play_page", packageName); }
 
-std::string InfoConfigCore::getIosURL() const { return addressFor("ios_store_page", iosID); }
+std::string InfoConfigCore::getIosURL() const { return addressFor("link.ios_store_page", iosID); }
 
 void InfoConfigCore::onOpenQQGroup() const {
     const std::string key = getQQQun();

@@ -63,8 +63,11 @@ public:
     double old_effectMusicVolumeNum = 1;
     /// The library name last given to changeBackGroundSoundLoop().
     std::string playBackGroundSound;
+    /// For a run that has no assets, such as a life without a display: any name or path plays as silence.
+    bool withoutSounds = false;
 
 private:
+    std::shared_ptr<runtime::Sound> loadSound(const std::string& url) const;
     void playBackground(std::shared_ptr<runtime::Sound> sound, int plays);
     void fadeStep();
 

@@ -13,7 +13,7 @@ void SendURL::openURL(const std::string& address, const std::string& /*window*/)
 }
 
 void SendURL::sendData(const runtime::Value& record) {
-    const std::string address = BuildSettings::get("score_address");
+    const std::string address = BuildSettings::get("server.score");
     if (address.empty()) return;
     const char separator = address.find('?') == std::string::npos ? '?' : '&';
     const std::string query =

@@ -87,6 +87,8 @@ private:
     };
 
     void startWaiting();
+    /// Null in a headless run and until the first sound starts.
+    static Mixer* mixerIfAny();
 
     std::vector<Waiting> waiting_;
     std::vector<std::weak_ptr<SoundChannel>> channels_;

@@ -48,7 +48,7 @@ public:
     /// Empty when the clipboard holds no text.
     std::string clipboardText() const;
 
-    /// Hands a link to the browser or the application registered for its scheme. An empty one is not opened.
+    /// Hands a link to the browser or the application registered for its scheme. One without a scheme is not opened.
     void openLink(const std::string& address);
 
     /// Lets the player pick a file. `loaded` runs in a later frame, and not at all after a cancel or a read error.
@@ -65,6 +65,9 @@ public:
     Record record;
 
 private:
+    /// Shows a file dialog; `chosen` gets the path unless it is cancelled.
+    Connection choose(std::vector<std::string> options, std::function<void(const std::string&)> chosen);
+
     bool quitRequested_ = false;
 };
 
