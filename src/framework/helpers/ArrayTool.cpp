@@ -50,9 +50,13 @@ std::vector<PackedItem> ArrayTool::getNewArrayJC(std::string_view text) {
     return toItems(splitTwice(text, "+", "*"), 2);
 }
 
-std::vector<ArrayTool::Pieces> ArrayTool::getStringToArray1(std::string_view text) { return splitTwice(text, ",", ":"); }
+std::vector<ArrayTool::Pieces> ArrayTool::getStringToArray1(std::string_view text) {
+    return splitTwice(text, ",", ":");
+}
 
-std::vector<ArrayTool::Pieces> ArrayTool::getStringToArray2(std::string_view text) { return splitTwice(text, ",", "-"); }
+std::vector<ArrayTool::Pieces> ArrayTool::getStringToArray2(std::string_view text) {
+    return splitTwice(text, ",", "-");
+}
 
 int ArrayTool::getStringToArrayToRandomInt(std::string_view text) {
     return runtime::toInt(NumberTool::randomValueArray(StringTool::split(text, "-")));

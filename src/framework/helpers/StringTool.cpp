@@ -49,7 +49,9 @@ double StringTool::getStringInt(std::string_view text) {
     return runtime::toNumber(digits);
 }
 
-std::string StringTool::deleteAll(std::string_view what, std::string_view text) { return replace(trim(text), what, ""); }
+std::string StringTool::deleteAll(std::string_view what, std::string_view text) {
+    return replace(trim(text), what, "");
+}
 
 std::string StringTool::replace(std::string_view text, std::string_view what, std::string_view with) {
     std::string result;

@@ -31,7 +31,8 @@ public:
     };
     static Shared& shared() { return runtime::runLong<Shared>(); }
 
-    /// The last answer in the form that was asked for: `variables` is filled by sendVariables() and getVariables() only.
+    /// The last answer in the form that was asked for: `variables` is filled by sendVariables() and getVariables()
+    /// only.
     struct Answer {
         runtime::Bytes data;
         runtime::UrlVariables variables;

@@ -35,7 +35,8 @@ void RightKeyV1::addCustomMenuItems() {
 void RightKeyV1::setFullScreen(bool fullScreen) {
     Stage::instance().fullScreen = fullScreen;
     if (!myContextMenu.empty()) myContextMenu.pop_back();
-    myContextMenu.push_back({fullScreen ? "退出全屏" : "全屏", [this, fullScreen] { setFullScreen(!fullScreen); }, true});
+    myContextMenu.push_back(
+        {fullScreen ? "退出全屏" : "全屏", [this, fullScreen] { setFullScreen(!fullScreen); }, true});
 }
 
 void RightKeyV1::gb() const { runtime::SystemServices::instance().requestQuit(); }

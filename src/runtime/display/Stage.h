@@ -44,6 +44,8 @@ public:
     Signal<bool> activeChanged;
     /// The window has another size.
     Signal<> resized;
+    /// A right click, at that point of the stage.
+    Signal<Point> contextMenuRequested;
 
     VideoPlane& videoPlane() { return videoPlane_; }
     /// Shows a scene beneath the display list, above those added before, for as long as the connection is kept.

@@ -74,7 +74,9 @@ HttpTransfer::HttpTransfer(const LoadRequest& request)
 HttpTransfer::~HttpTransfer() = default;
 
 std::optional<LoadResult> HttpTransfer::poll() {
-    const auto failure = [this](const char* reason) { return LoadResult{{}, "cannot load " + address_ + ": " + reason}; };
+    const auto failure = [this](const char* reason) {
+        return LoadResult{{}, "cannot load " + address_ + ": " + reason};
+    };
     int count = 0;
     if (!session_->multi || session_->curl_multi_perform(session_->multi, &count) != CURLM_OK) {
         return failure("HTTP is not available");

@@ -17,7 +17,9 @@ LoadResult readPackaged(const std::string& address) {
 
 }  // namespace
 
-bool isWebAddress(std::string_view address) { return address.starts_with("http://") || address.starts_with("https://"); }
+bool isWebAddress(std::string_view address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
 
 Connection startLoad(LoadRequest request, std::function<void(LoadResult)> done) {
     if (!isWebAddress(request.address)) {

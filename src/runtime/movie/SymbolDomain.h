@@ -12,10 +12,10 @@
 
 namespace runtime {
 
+class Clip;
 class DisplayObject;
-class Image;
-class MovieClip;
 class Pack;
+class Picture;
 class Sound;
 
 /// The run's one space of library names. Every pack that is loaded adds its symbols to it for good, and the first
@@ -40,11 +40,11 @@ public:
     bool has(std::string_view name) const;
 
     /// A new instance of a clip, on frame 1. An unknown name is reported on the console and gives an empty clip.
-    std::shared_ptr<MovieClip> makeClip(std::string_view name);
+    std::shared_ptr<Clip> makeClip(std::string_view name);
     /// The sound of this name, or null.
     std::shared_ptr<Sound> findSound(std::string_view name);
-    /// The image of an atlas or bitmap font that a pack carries, or null.
-    std::shared_ptr<Image> findImage(std::string_view name);
+    /// The image of an atlas or bitmap font that a pack carries, measured in design pixels; or null.
+    std::shared_ptr<const Picture> findImage(std::string_view name);
     /// The XML description that goes with that image.
     std::optional<std::string> findText(std::string_view name) const;
 

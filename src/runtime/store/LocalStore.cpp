@@ -79,9 +79,9 @@ bool LocalStore::replaceFile(ByteView bytes) const {
     std::filesystem::create_directories(folder, ignored);
     if (!passes(WriteStep::Create)) return false;
     FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    const bool replaced = file && passes(WriteStep::Write) && file.writeAll(bytes) &&   //
-                          passes(WriteStep::Sync) && ::fsync(file.number()) == 0 &&     //
-                          passes(WriteStep::Close) && file.close() &&                   //
+    const bool replaced = file && passes(WriteStep::Write) && file.writeAll(bytes) &&  //
+                          passes(WriteStep::Sync) && ::fsync(file.number()) == 0 &&    //
+                          passes(WriteStep::Close) && file.close() &&                  //
                           passes(WriteStep::Rename) && ::rename(temporary.c_str(), path_.c_str()) == 0;
     if (!replaced) {
         ::unlink(temporary.c_str());

@@ -6,7 +6,8 @@
 
 namespace runtime {
 
-/// Calls `finished` every so many milliseconds until it answers true or the connection is dropped, and then destroys it.
+/// Calls `finished` every so many milliseconds until it answers true or the connection is dropped, and then destroys
+/// it.
 Connection pollUntil(double milliseconds, std::function<bool()> finished);
 
 }  // namespace runtime

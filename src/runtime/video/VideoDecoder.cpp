@@ -47,7 +47,8 @@ struct Codecs {
 class Track {
 public:
     Track(const Codecs& av, const std::string& path, AVMediaType type) : av_(av) {
-        if (av.avformat_open_input(&file_, ("file:" + path).c_str(), av.av_find_input_format("mp4"), nullptr) < 0) return;
+        if (av.avformat_open_input(&file_, ("file:" + path).c_str(), av.av_find_input_format("mp4"), nullptr) < 0)
+            return;
         const AVCodec* codec = nullptr;
         index_ = av.av_find_best_stream(file_, type, -1, -1, &codec, 0);
         if (index_ < 0) return;

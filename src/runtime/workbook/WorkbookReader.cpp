@@ -70,8 +70,8 @@ private:
 double decodeRk(std::uint32_t bits) {
     constexpr std::uint32_t kHundredths = 1;
     constexpr std::uint32_t kInteger = 2;
-    const double number = bits & kInteger ? static_cast<std::int32_t>(bits) >> 2
-                                          : std::bit_cast<double>(std::uint64_t{bits >> 2} << 34);
+    const double number =
+        bits & kInteger ? static_cast<std::int32_t>(bits) >> 2 : std::bit_cast<double>(std::uint64_t{bits >> 2} << 34);
     return bits & kHundredths ? number / 100 : number;
 }
 
