@@ -6,8 +6,8 @@
 namespace bridge {
 
 void IOSManage::onPinJia() {
-    const std::string store = framework::BuildSettings::get("ios.store");
-    if (!store.empty()) OpenURL::url(store + "/cn/app/id" + instance().game_id);
+    const std::string store = framework::BuildSettings::get("link.ios_store_page");
+    if (!store.empty()) OpenURL::url(store + instance().game_id);
 }
 
 }  // namespace bridge
