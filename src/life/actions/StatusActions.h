@@ -4,6 +4,7 @@
 namespace life::StatusActions {
 
 inline constexpr const char* kRelationshipsTitle = "关系/情感";
+inline constexpr double kAssetsForHighSociety = 10'000'000;
 
 /// The last step of entering play, once the scene stands: the install's coupons, then the entry event.
 void onEnterPlay();

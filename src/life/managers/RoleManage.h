@@ -6,6 +6,7 @@
 
 #include "life/managers/ManageCore.h"
 #include "life/records/Fwd.h"
+#include "life/records/Range.h"
 
 namespace life {
 
@@ -14,12 +15,8 @@ class RoleManage : public ManageCore {
 public:
     using Person = std::shared_ptr<FriendParameter>;
 
-    struct AgeRange {
-        int low;
-        int high;
-    };
     /// The ages at which work and study need a home.
-    static constexpr AgeRange AGE_23{23, 100};
+    static constexpr Range AGE_23{23, 100};
 
     /// Whose relationships getAllFriendValue() averages. FriendsByFive divides by five, however many there are.
     enum class Circle { Friends = 1, Children, Girlfriends, Males, FriendsByFive };
@@ -28,6 +25,9 @@ public:
     RoleManage();
 
     void onEvnet(std::string_view name) override;
+
+    /// Lets go of what it knows of the life that was live.
+    void forgetLife();
 
     /// Works the derived attributes out again; runs on every "UI_STATE_CHANGE".
     void dataInit();
@@ -44,7 +44,7 @@ public:
     int getAllFriendValue(Circle circle, int attribute) const;
     /// Raises attribute `record` to attribute `current` when that is higher.
     void setSXValueMaxID(int current, int record);
-    bool isAgeReady(AgeRange range) const;
+    bool isAgeReady(Range range) const;
     bool isLoan() const;
     /// Whether the player has somewhere to live; tells her when she has not.
     bool isBuyHome() const;

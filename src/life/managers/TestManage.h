@@ -12,8 +12,6 @@ public:
     /// Opens the wedding on the current character's first event.
     void addMary();
     void addAllEventWin();
-    /// Writes every event into the debug log view.
-    void addAllEventString();
 };
 
 }  // namespace life

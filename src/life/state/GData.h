@@ -18,6 +18,8 @@ class GData : public framework::GameDataCore {
 public:
     static constexpr int kReminderOff = 2;
 
+    void savedFields(framework::FieldTable& field) override;
+
     /// By hint, the state of its checkbox.
     std::map<int, int> hitList;
     /// By investment, the offset of its return rate; 0 when none is drawn.

@@ -9,6 +9,8 @@
 #include "life/records/Fwd.h"
 #include "life/records/MonthParameter.h"
 #include "life/records/Types.h"
+#include "life/state/Calendar.h"
+#include "life/state/Diary.h"
 #include "life/state/GData.h"
 #include "life/state/ItemData.h"
 #include "life/state/Shared.h"
@@ -29,6 +31,10 @@ public:
     /// Replaces the live record with a fresh one. The old one stays wherever else it is held.
     static void init();
     static SlotTable& allUserLocalData();
+
+    void savedFields(framework::FieldTable& field) override;
+    /// Loads what fits. Empty entries of the cast, the belongings and the diary are left out.
+    void loadData(const runtime::Value& source) override;
 
     /// Begins a life on the live record.
     void onNewGame();
@@ -62,7 +68,7 @@ public:
     /// Stamps the entry and appends it to the diary.
     void addRiJi(std::shared_ptr<MessageParameter> entry);
     /// This month's entries.
-    std::vector<std::shared_ptr<MessageParameter>> getRiJiArray() const;
+    Diary::Entries getRiJiArray() const { return allRiJiList.ofMonth(months); }
 
     /// Whether each item's activity type was done at least its value of times.
     bool isBuyItemTypeList(const DataList& list) const;
@@ -123,8 +129,7 @@ public:
     MonthParameter myMonthParameter;
     MonthParameter myYearMonthParameter;
     MonthParameter logMonthParameter;
-    /// The diary.
-    std::vector<std::shared_ptr<MessageParameter>> allRiJiList;
+    Diary allRiJiList;
     GData myGData;
 
     /// Times this life has ended, and the last cause.
@@ -147,6 +152,14 @@ public:
     std::vector<std::shared_ptr<WrokParameter>> wrokList;
     std::vector<std::shared_ptr<GoldParameter>> goldList;
     std::vector<std::shared_ptr<GameParameter>> gameList;
+
+private:
+    static runtime::Value::Map unusedFieldDefaults();
+
+    void moveCalendar(int count);
+
+    /// Fields of the save format that no rule reads or writes.
+    runtime::Value::Map unusedFields_ = unusedFieldDefaults();
 };
 
 }  // namespace life

@@ -14,6 +14,8 @@ public:
     /// A record stamped now.
     static std::shared_ptr<ItemData> getData1(int activityId);
 
+    void savedFields(framework::FieldTable& field) override;
+
     /// Stamps it now.
     void init();
     /// Months since the stamp.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "life/records/Fwd.h"
+#include "runtime/value/Storable.h"
 
 namespace life {
 
@@ -26,7 +27,7 @@ public:
     /// back.
     static void openStore();
 
-    bool holdsLife(int slot) const;
+    bool holdsLife(int slot) const { return preview(slot).has_value(); }
     /// No slot holds a life.
     bool isNoUser() const;
     /// Nothing for an empty slot. The live record is not touched.
@@ -34,9 +35,20 @@ public:
     /// Makes the slot the current one and its life, or a new one, the live record; then saves. While the life's
     /// `buildName` is false it needs naming before play.
     void open(int slot);
-    /// These two reach the store with the next flush.
+
+    /// The whole table as a plain tree.
+    runtime::Value toValue() const { return slots_->toValue(); }
+
+    // These three reach the store with the next flush.
     void erase(int slot);
     void clear();
+    /// Takes an imported table. False, and nothing changes, when it is not a table of slots.
+    bool replace(const runtime::Value& table);
+
+private:
+    const runtime::Storable* find(int slot) const;
+
+    std::shared_ptr<runtime::StorableMap> slots_ = std::make_shared<runtime::StorableMap>();
 };
 
 }  // namespace life

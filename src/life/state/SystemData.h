@@ -20,6 +20,12 @@ public:
     /// Makes a new, empty dialog model the current one.
     std::shared_ptr<YesNoData> addYesNoData();
 
+    template <class Record>
+    void selectRows(std::string title, const std::vector<std::shared_ptr<Record>>& rows) {
+        titleTxt = std::move(title);
+        selectArray.assign(rows.begin(), rows.end());
+    }
+
     /// Title and rows of the next list window.
     std::string titleTxt;
     RowList selectArray;

@@ -22,6 +22,8 @@ public:
     /// Replaces the live record with a fresh one.
     static void init();
 
+    void savedFields(framework::FieldTable& field) override;
+
     /// Run at start-up and by every home screen.
     void newGame() { newState(); }
     /// Applies the volumes to the sound player.

@@ -14,6 +14,8 @@ class YesNoDialog : public Window {
 public:
     static constexpr const char* OK = "ok";
     static constexpr const char* NO = "no";
+    /// The `type` of a dialog that its OK buttons leave open.
+    static constexpr int kClosedByCaller = 1;
 
     /// The button pressed last in any dialog: an Answer. Building a dialog resets it.
     static int okID();
@@ -33,16 +35,20 @@ public:
     void addRadioButtonV1(int hint);
     /// The checkbox went to this state: 1 unticked, 2 ticked.
     void onRadioButton(int state);
+    /// Advert-wait mode: OK asks for a video, and the dialog stays until that has been watched. NO withdraws the
+    /// request.
+    void waitForAdvert(Action watched, Action declined);
+    bool offersAdvert() const { return offersAdvert_; }
     /// True once OK was pressed in advert-wait mode.
     bool isWaiting() const { return waiting_; }
 
     const std::shared_ptr<YesNoData> myYesNoData;
     const std::string skin;
     const int frame;
-    /// 1: the OK buttons leave the dialog open, and its caller closes it.
     const int type;
-    /// 1: advert-wait mode, in which OK starts an advert and the dialog stays until that has been watched.
-    int adType = 0;
+    /// The callbacks of the OK buttons and of NO; either may be empty.
+    Action okFun;
+    Action noFun;
     /// OK is refused while the advert cooldown runs.
     bool isAD = false;
 
@@ -58,9 +64,8 @@ protected:
 private:
     void addExit();
 
-    Action okFun_;
-    Action noFun_;
     int hint_ = 0;
+    bool offersAdvert_ = false;
     bool waiting_ = false;
 };
 

@@ -1,0 +1,130 @@
+// The saved form of a life; docs/save-format.md describes it.
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/data/FieldTable.h"
+#include "life/records/LegacyRecords.h"
+#include "life/records/SXParameter.h"
+#include "life/records/WrokParameter.h"
+#include "life/state/GameData.h"
+
+template <>
+struct framework::FieldCodec<life::Diary> {
+    static void write(runtime::CborWriter& writer, const life::Diary& diary) { diary.encode(writer); }
+    static bool read(life::Diary& diary, const runtime::Value& saved) {
+        diary.load(saved);
+        return true;
+    }
+};
+
+namespace life {
+namespace {
+
+using runtime::Value;
+
+constexpr int kThemes = 3;
+
+}  // namespace
+
+Value::Map GameData::unusedFieldDefaults() {
+    Value::Map fields{{"NEW_USER_HELP", "NEW_USER_HELP"},
+                      {"sodValue", 100},
+                      {"musicValue", 100},
+                      {"tlMax", 50},
+                      {"goldMax", 9999999},
+                      {"life", 10},
+                      {"lifeMax", 5},
+                      {"levelSpeed", 5},
+                      {"hp", 100},
+                      {"hpMax", 100},
+                      {"sxData", Value::Map()}};
+    for (const char* name : {"userPrivacy", "isReady", "checkButton"}) fields[name] = false;
+    for (const char* name : {"jobId", "role", "levelIng", "levelMax", "day", "mode", "skinID", "level", "date"}) {
+        fields[name] = 1;
+    }
+    for (const char* name :
+         {"playNum", "isUserHelp", "highestScore", "gold2", "tl", "wrokYearExp", "levelGold2", "levelGold3",
+          "birthdayTime", "playDate", "dateVer", "combo", "time", "timeMax", "score", "scoreMax", "userNum"}) {
+        fields[name] = 0;
+    }
+    for (const char* name :
+         {"starLevel", "unlockMenuID", "levelEffect", "propList", "userUsePropList", "levelSkinIDList", "levelDataList",
+          "levelStarList", "learnWrodArray", "riJi", "userEvent", "propNumList", "userListLock", "newPropList"}) {
+        fields[name] = Value::List();
+    }
+    return fields;
+}
+
+void GameData::savedFields(framework::FieldTable& field) {
+    FriendParameter::savedFields(field);
+    field("buildName", buildName);
+    field("month", month);
+    field("months", months);
+    field("year", year);
+    field("yearInit", yearInit);
+    field("timeFlow", timeFlow);
+    field("gameModel", gameModel);
+    field("skinType", skinType);
+    field("ageTL", ageTL);
+    field("createChildNum", createChildNum);
+
+    field("wrokID", wrokID);
+    field("wrokIDType", wrokIDType);
+    field("joinWrokMonth", joinWrokMonth);
+    field("wrokMonths", wrokMonths);
+    field("wrokTypeListArrayID", wrokTypeListArrayID);
+
+    field("userWrokList", userWrokList);
+    field("wrokKey", wrokKey);
+    field("buyItemList", buyItemList);
+    field("tzList", tzList);
+    field("zuHomeListID", zuHomeListID);
+    field("groupID", groupID);
+    field("roleList", roleList);
+    field("unlockRoleID", unlockRoleID);
+
+    field("eventListOK1", eventListOK1);
+    field("wrokListID", wrokListID);
+    field("buyItemTypeList", buyItemTypeList);
+    field("giftListID", giftListID);
+    field("cjListID", cjListID);
+    field("myMonthParameter", myMonthParameter);
+    field("myYearMonthParameter", myYearMonthParameter);
+    field("logMonthParameter", logMonthParameter);
+    field("allRiJiList", allRiJiList);
+    field("myGData", myGData);
+
+    field("roleOverState", roleOverState);
+    field("roleOverString", roleOverString);
+    field("allGold", allGold);
+    field("lgMaryGZ", lgMaryGZ);
+    field("jkArray", jkArray);
+    field("sxArr63", sxArr63);
+    field("sxArr64", sxArr64);
+    field("winID", winID);
+
+    field("gold", gold);
+    field("levelGold1", levelGold1);
+    field("wrokList", wrokList);
+    field("goldList", goldList);
+    field("gameList", gameList);
+    field.saveOnly("friendList", Value(Value::List()));
+    for (auto& [name, value] : unusedFields_) field(name, value);
+}
+
+void GameData::loadData(const Value& source) {
+    FriendParameter::loadData(source);
+
+    // Whatever the file held, the rules may count on this much.
+    id = 0;
+    sheetsID = 0;
+    month = std::clamp(month, Month::January, Month::December);
+    skinType = std::clamp(skinType, 1, kThemes);
+    if (gameModel != GameMode::HighSociety) gameModel = GameMode::Ordinary;
+    std::erase(roleList, nullptr);
+    std::erase(userWrokList, nullptr);
+    std::erase(tzList, nullptr);
+}
+
+}  // namespace life

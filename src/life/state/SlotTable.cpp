@@ -1,0 +1,106 @@
+#include "life/state/SlotTable.h"
+
+#include "framework/store/LocalStoreManage.h"
+#include "life/managers/RoleManage.h"
+#include "life/state/GameData.h"
+#include "life/state/UserData.h"
+#include "runtime/value/Cbor.h"
+
+namespace life {
+namespace {
+
+using framework::LocalStoreManage;
+using runtime::Value;
+
+constexpr const char* kStoreName = "ZUNFA_V2";
+
+std::string keyOf(int slot) { return runtime::toText(slot); }
+
+/// The fields of a saved life, each still encoded. A long life's diary is most of it, and costly to decode.
+class SavedLife {
+public:
+    explicit SavedLife(const runtime::Storable& saved)
+        : frozen_(saved), fields_(runtime::splitCborMap(frozen_.bytes())) {}
+
+    bool isLife() const { return fields_.has_value(); }
+
+    Value operator[](const std::string& name) const {
+        const auto field = fields_->find(name);
+        return field == fields_->end() ? Value() : runtime::parseCbor(field->second).value_or(Value());
+    }
+
+private:
+    runtime::FrozenValue frozen_;
+    std::optional<std::map<std::string, runtime::ByteView>> fields_;
+};
+
+}  // namespace
+
+void SlotTable::openStore() {
+    LocalStoreManage::instance().init(kStoreName);
+    SlotTable& table = GameData::allUserLocalData();
+    *table.slots_ = LocalStoreManage::loadEntries(LocalStoreManage::ALL_DATA);
+    LocalStoreManage::save(table.slots_, LocalStoreManage::ALL_DATA);
+
+    userData().loadData(LocalStoreManage::load(UserData::USER_DATA));
+    userData().newGame();
+    LocalStoreManage::save(UserData::live(), UserData::USER_DATA);
+}
+
+const runtime::Storable* SlotTable::find(int slot) const {
+    const auto entry = slots_->entries.find(keyOf(slot));
+    return entry == slots_->entries.end() ? nullptr : entry->second.get();
+}
+
+bool SlotTable::isNoUser() const {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (holdsLife(slot)) return false;
+    }
+    return true;
+}
+
+std::optional<SlotSummary> SlotTable::preview(int slot) const {
+    const runtime::Storable* stored = find(slot);
+    if (!stored) return std::nullopt;
+    const SavedLife life(*stored);
+    if (!life.isLife()) return std::nullopt;
+    return SlotSummary{life["name"].toText(), life["roleOverState"].toInt(), life["year"].toInt(),
+                       life["allGold"].toInt64(), life["timeFlow"].toNumber()};
+}
+
+void SlotTable::open(int slot) {
+    userData().roleID = slot;
+    // The life that was live becomes bytes like the others, which later flushes only copy.
+    *slots_ = runtime::StorableMap::frozenEntriesOf(*slots_);
+    const Value saved = find(slot) ? find(slot)->toValue() : Value();
+
+    GameData::init();
+    roleManage().forgetLife();
+    if (saved.isMap()) {
+        gameData().loadData(saved);
+    } else {
+        gameData().onNewGame();
+    }
+    slots_->entries[keyOf(slot)] = GameData::live();
+    LocalStoreManage::save(slots_, LocalStoreManage::ALL_DATA);
+}
+
+void SlotTable::erase(int slot) { slots_->entries[keyOf(slot)] = nullptr; }
+
+void SlotTable::clear() { slots_->entries.clear(); }
+
+bool SlotTable::replace(const Value& table) {
+    if (!table.isMap()) return false;
+    runtime::StorableMap imported;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (!table.contains(keyOf(slot))) continue;
+        const Value& life = table[keyOf(slot)];
+        if (!life.isMap() && !life.isNull()) return false;
+        imported.entries[keyOf(slot)] = life.isNull() ? nullptr : std::make_shared<runtime::FrozenValue>(life);
+    }
+    if (imported.entries.size() != table.size()) return false;
+    *slots_ = std::move(imported);
+    return true;
+}
+
+}  // namespace life
