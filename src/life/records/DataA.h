@@ -51,7 +51,8 @@ struct DataA {
     /// The value as it is applied: cut toward zero.
     Money wholeValue() const;
 
-    /// The value with its sign.
+    /// The value as a text, and with its sign.
+    std::string getValueText() const;
     std::string getValue() const;
     /// The value as this attribute shows it: an activity's name, or a money text.
     std::string getValue2(const SXParameter& attribute) const;

@@ -66,7 +66,7 @@ public:
     const std::string& getInfo4() const { return getSheetString(EventCol::Month); }
     /// The options' lines. It fixes the order that the positions below refer to.
     std::string getABString();
-    bool isSelectOK(int position) const;
+    bool isSelectOK(int position) const { return isRightOption(EventCol::Options, titleABArray, position); }
     /// What a child's option costs, and what accepting any other event does.
     Money getType5Gold(int position) const;
     Money getUseGold() const { return getKeyedValue(EventCol::Costs, Attr::Money); }
@@ -107,7 +107,9 @@ private:
 
     bool offersAdvert() const;
     void divorce() const;
-    DataList applyAwards(DataList awards) const;
+    /// Each gives what it applied, or what it holds back for an advert offer.
+    DataList applyAwards() const;
+    DataList applyChildAwards() const;
     void showResult(const std::string& result) const;
 
     Money getOptionCost(int option) const;

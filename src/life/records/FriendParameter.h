@@ -28,6 +28,8 @@ public:
     static std::shared_ptr<FriendParameter> getData(int role);
 
     void savedFields(framework::FieldTable& field) override;
+    /// Gifts and attributes that were saved empty are left out.
+    void loadData(const runtime::Value& source) override;
 
     // Attributes (FriendAttributes.cpp). Each comes into being, at its start value, when it is first touched.
 
@@ -207,7 +209,8 @@ public:
     std::vector<int> allNumSX;
 
 private:
-    /// Tests one item that is not an alternative.
+    static constexpr int kPensionAge = 65;
+
     bool meets(const DataA& item, bool show);
     void apply(const DataA& item);
     void closeMarriageYear();

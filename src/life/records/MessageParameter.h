@@ -53,7 +53,7 @@ public:
     std::string getRandomInfoString();
     /// The answers' lines, shuffled. It fixes the order that isSelectOK() refers to.
     std::string getABString();
-    bool isSelectOK(int position) const;
+    bool isSelectOK(int position) const { return isRightOption(MessageCol::Options, titleABArray, position); }
 
     /// The diary text, and the same after its date.
     std::string getInfoString() const;

@@ -34,9 +34,13 @@ public:
     const runtime::Cell& sheet(int col) const;
     /// Counts the header too: records are the rows from 1 to getRows() - 1.
     int getRows() const;
+    /// The row is one of the sheet's records.
+    bool exists() const { return id > 0 && id < getRows(); }
     bool isSheet(int col) const { return !sheet(col).empty(); }
     bool isSheetNull(int col) const { return !isSheet(col); }
     const std::string& getSheetString(int col) const { return sheet(col).text(); }
+    /// The length of the cell's text, in characters.
+    int getSheetLength(int col) const;
     int getSheetInt(int col) const { return static_cast<int>(getSheetMoney(col)); }
     Money getSheetMoney(int col) const { return runtime::toInt64(sheet(col).number()); }
     /// 0 for a text that is no number.
@@ -96,6 +100,12 @@ public:
     int isBag = 0;
 
 protected:
+    /// The option shown at this position is the right answer, which is the cell's first variant.
+    bool isRightOption(int col, const std::vector<std::string>& shown, int position) const {
+        return position >= 0 && position < std::ssize(shown) && shown[position] == getVariant(col, 0);
+    }
+    /// The cell's variants, at least two, in a random order.
+    std::vector<std::string> getShuffledOptions(int col) const;
     static IdList parseIds(std::string_view text, char separator);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "life/records/ParameterCore1.h"
+#include "life/state/Calendar.h"
 
 namespace life {
 
@@ -127,7 +128,7 @@ public:
     Money getYearly() const;
     Money getMonthRepayment() const;
     /// Instalments in all, and those left.
-    int getMonthRepaymentNum() const { return getLoanYearNum() * kMonthsInYear; }
+    int getMonthRepaymentNum() const { return getLoanYearNum() * kMonthsPerYear; }
     int getShenYuMonth() const { return getMonthRepaymentNum() - loan_month; }
     int getBuyYearNum() const;
     /// The agent's rate and fee.
@@ -184,8 +185,6 @@ public:
     std::string getMessage7() const;
     std::string getSellInfo() const;
 
-    static constexpr int kMonthsInYear = 12;
-
     int num1 = 0;  ///< months in arrears
     int num2 = 0;
     int state2 = 0;       ///< 1 while an instalment is missed
@@ -216,6 +215,7 @@ private:
 
     DataList playGameOfChance();
     void applyTypeEffects(DataList& awards);
+    void changeWork();
     void takeWork() const;
     void quitJob();
     void storeOwnedCopy() const;
