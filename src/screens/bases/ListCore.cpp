@@ -1,0 +1,45 @@
+#include "screens/bases/ListCore.h"
+
+#include "life/state/GameData.h"
+
+namespace screens {
+namespace {
+
+constexpr double kEnterFromX = 480;
+constexpr double kEnterSeconds = 0.2;
+constexpr double kExitX = 600;
+constexpr double kVeilFadeSeconds = 0.3;
+constexpr double kLightVeil = 0.2;
+constexpr DragWinCore::Area kFullScreenList{.y = 260, .height = 390};
+
+constexpr double kDialogVeil = 0.5;
+constexpr DragWinCore::Area kDialogList{.y = 240, .height = 290};
+
+}  // namespace
+
+ListCore::ListCore(std::string_view className) : WindowBody(className), winID(++gameData().winID) {
+    setX(kEnterFromX);
+    addTweenTo(kEnterSeconds, {.x = 0, .ease = runtime::ease::circOut}, [this] { onWinCom(); });
+}
+
+void ListCore::addBackGround1() { myBG = addBackGround(kLightVeil); }
+
+void ListCore::addList() {
+    layer1->removeAllChild(false);
+    myList = layer1->addView<DragWinCore>(kFullScreenList);
+}
+
+void ListCore::addListDataList(const life::RowList& list, const RowClass& rowClass) {
+    addList();
+    myList->setDataList(list, rowClass);
+}
+
+void ListCore::moveOut() { leaveTo({.x = kExitX}, kVeilFadeSeconds); }
+
+ListCore2::ListCore2(std::string_view className) : WindowBody(className) {
+    dropIn(kDialogVeil);
+    myList = layer1->addView<DragWinCore>(kDialogList);
+    addMouseEvent();
+}
+
+}  // namespace screens

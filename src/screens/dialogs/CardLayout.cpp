@@ -1,0 +1,58 @@
+#include "screens/dialogs/CardLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/text/TextField.h"
+
+namespace screens {
+namespace {
+
+constexpr double kLeastHeight = 56;
+constexpr double kPadding = 12;
+
+double middleOf(const runtime::DisplayObject& object) {
+    const auto bounds = object.boundsInParent();
+    return bounds.y + bounds.height / 2;
+}
+
+}  // namespace
+
+CardLayout::CardLayout(const ViewBody& window, std::string_view textName)
+    : text_(window.findTxt(textName)), panel_(window.findMc("panel")), greatestHeight_(text_ ? text_->height() : 0) {
+    for (const auto& child : window.body().children()) {
+        const bool isEmptyLayer = child->height() == 0;
+        if (!isEmptyLayer && child.get() != text_ && child.get() != panel_) children_.push_back(child);
+    }
+}
+
+void CardLayout::takeRoomOf(const runtime::DisplayObject& child) {
+    if (!text_) return;
+    const auto room = child.boundsInParent();
+    const double top = std::min(text_->y(), room.y);
+    const double bottom = std::max(text_->y() + text_->height(), room.y + room.height);
+    greatestHeight_ += bottom - top - text_->height();
+    text_->setY(top);
+    text_->setHeight(bottom - top);
+}
+
+void CardLayout::fit() {
+    if (!text_ || !panel_) return;
+    if (text_->numLines() == 1) {
+        auto style = text_->style();
+        style.align = runtime::TextAlign::Center;
+        text_->setStyle(style);
+    }
+
+    const double wanted = std::min(std::max(text_->textHeight() + kPadding, kLeastHeight), greatestHeight_);
+    // Whole pixels, so that the pieces of the card still meet without a seam.
+    const double step = std::floor((text_->height() - wanted) / 2);
+    const double middle = middleOf(*text_);
+    for (const auto& child : children_) child->setY(child->y() + (middleOf(*child) < middle ? step : -step));
+    for (runtime::DisplayObject* stretched : std::initializer_list<runtime::DisplayObject*>{text_, panel_}) {
+        stretched->setY(stretched->y() + step);
+        stretched->setHeight(stretched->height() - 2 * step);
+    }
+}
+
+}  // namespace screens

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "screens/bases/ViewBody.h"
+
+namespace screens {
+
+/// Keeps a dialog's card as high as its text needs. The skin is drawn at its greatest height; the text field and the
+/// clip "panel" behind it give up what the text does not fill, and everything above and below closes up on them, so
+/// the card stays centred. A skin that lacks either child is left as it is.
+class CardLayout {
+public:
+    /// Make it before the window has a veil: it moves the children that the clip has now.
+    explicit CardLayout(const ViewBody& window, std::string_view textName = "txt2");
+
+    /// Gives the text the room of an unused child just above or below it.
+    void takeRoomOf(const runtime::DisplayObject& child);
+    /// To be called when the text has been set or has changed.
+    void fit();
+
+private:
+    runtime::TextField* text_;
+    runtime::Clip* panel_;
+    runtime::Sprite::Children children_;
+    double greatestHeight_;
+};
+
+}  // namespace screens

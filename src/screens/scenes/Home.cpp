@@ -1,0 +1,58 @@
+#include "screens/scenes/Home.h"
+
+#include "bridge/commands/AdDispatchEvent.h"
+#include "bridge/links/OpenURL.h"
+#include "bridge/portal/OpenPlatformInterface.h"
+#include "framework/settings/BuildSettings.h"
+#include "framework/widgets/VideoPlayV1.h"
+#include "framework/world/WorldManage.h"
+#include "life/managers/MusicData.h"
+#include "life/managers/UserManage.h"
+#include "life/state/UserData.h"
+#include "runtime/core/Random.h"
+#include "screens/scenes/GameLayer.h"
+
+namespace screens {
+namespace {
+
+constexpr char kOpeningFilm[] = "assets/mp4/ad-mv.mp4";
+constexpr int kSiblingApps = 3;
+
+}  // namespace
+
+Home::Home() : ViewBody("HomeUI") {
+    addOperation("onPlay", [] { gameLayer().onSelectRole(); });
+    addOperation("onUserZC", [] { life::UserManage::instance().addUserPrivacy(); });
+    addOperation("onVideo", &Home::onVideo);
+    addOperation("top", [] { bridge::OpenPlatformInterface::showTop(); });
+    addOperation("onIcon", [] { bridge::AdDispatchEvent::showScoreWall(); });
+    addOperation("moreGames", &Home::moreGames);
+    addMouseEvent().buttonMoveEffect = false;
+
+    life::UserManage::instance().init();
+    urlID = 1 + runtime::randomBelow(kSiblingApps);
+    life::MusicData::addHomeBG();
+    userData().newGame();
+    // Only now, so that the consent of a returning player, which init() has just repeated, plays no film.
+    addEventListener(bridge::AdEvents::USER_PRIVACY);
+}
+
+void Home::onEvnet(std::string_view) {
+    if (userData().playNum == 0) onVideo();
+}
+
+void Home::onVideo() {
+    const auto screen = framework::WorldManage::designArea();
+    const auto player = std::make_shared<framework::VideoPlayV1>([] { userData().newState(); });
+    player->addVideo(screen.width, screen.height);
+    player->addURL(kOpeningFilm);
+    framework::WorldManage::instance().windows->addChild(player);
+    ++userData().playNum;
+}
+
+void Home::moreGames() {
+    bridge::OpenURL::url(framework::BuildSettings::get("link.sibling_app." + runtime::toText(urlID)));
+    bridge::AdDispatchEvent::showScoreWall();
+}
+
+}  // namespace screens

@@ -1,0 +1,66 @@
+#include "screens/scenes/WindowsLayer.h"
+
+#include "life/managers/AdAwardManage.h"
+#include "runtime/core/Console.h"
+#include "screens/dialogs/ClickInfo.h"
+#include "screens/dialogs/GameOver.h"
+#include "screens/dialogs/HelpWin.h"
+#include "screens/dialogs/Info.h"
+#include "screens/dialogs/YesNoWin.h"
+#include "screens/lists/Win1.h"
+#include "screens/scenes/GameLayer.h"
+#include "screens/scenes/GameView1.h"
+#include "screens/scenes/UILayer.h"
+#include "screens/settings/SetWin.h"
+
+namespace screens {
+
+void WindowsLayer::addSet() { addView<SetWin>(); }
+
+void WindowsLayer::addHelp(int page) { addView<HelpWin>(page); }
+
+void WindowsLayer::addHelpForAdvert() {
+    life::AdAwardManage::instance().addGiftADPlay(guard([this] { addHelp(HelpWin::kAdvicePage); }));
+}
+
+void WindowsLayer::addCJ() { runtime::Console::error("CJWin1 is not built yet"); }
+
+void WindowsLayer::addCJVIPWin() { runtime::Console::error("CJVIPWin is not built yet"); }
+
+void WindowsLayer::addMaryInfo() { runtime::Console::error("MaryInfo is not built yet"); }
+
+void WindowsLayer::addBoyWin() { runtime::Console::error("BoyWin is not built yet"); }
+
+void WindowsLayer::addChildWin() { runtime::Console::error("ChildWin is not built yet"); }
+
+void WindowsLayer::addGameOverWin() { addView<GameOver>(); }
+
+void WindowsLayer::addGameView() { addView<GameView1>(); }
+
+void WindowsLayer::showToast(const std::string& text) {
+    const auto& top = gameLayer().myUILayer;
+    if (top && !top->isClosed()) top->addView<Info>(text);
+}
+
+void WindowsLayer::showList(std::shared_ptr<life::ListWindow> list) { addView<Win1>(list); }
+
+void WindowsLayer::showDialog(std::shared_ptr<life::YesNoDialog> dialog) {
+    addListWin(std::make_shared<YesNoWin>(std::move(dialog)));
+}
+
+void WindowsLayer::showWedding(std::shared_ptr<life::WeddingDialog>) {
+    runtime::Console::error("MaryWin is not built yet");
+}
+
+void WindowsLayer::showTapBox(std::shared_ptr<life::TapBox> box) { addListWin(std::make_shared<ClickInfo>(box)); }
+
+void WindowsLayer::showTitledBox(std::shared_ptr<life::TitledBox> box) {
+    addListWin(std::make_shared<ClickInfoWin>(box));
+}
+
+void WindowsLayer::addListWin(const std::shared_ptr<WinCore2>& window) {
+    window->addComEffect();
+    addChild(window);
+}
+
+}  // namespace screens
