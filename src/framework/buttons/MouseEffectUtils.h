@@ -102,7 +102,7 @@ private:
     void onHover(const runtime::PointerEvent& event);
     void showHover(runtime::Clip& button);
     void endHover(runtime::Clip& button);
-    void report(const std::string& name) const;
+    void report(std::string name) const;
 
     std::weak_ptr<runtime::Sprite> myClip;
     ClickHandler clickBack;

@@ -33,9 +33,12 @@ public:
 
 private:
     void append(const std::shared_ptr<runtime::DisplayObject>& part);
+    void onPress(const runtime::PointerEvent& event);
     void onBtnClick(const runtime::PointerEvent& event);
 
     std::vector<runtime::Connection> listeners_;
+    runtime::Connection release_;
+    runtime::Point pressedAt_;
 };
 
 }  // namespace framework

@@ -10,6 +10,8 @@
 
 namespace framework {
 
+class LoaderListCore;
+
 /// One asset group of a module's configuration, and what has been loaded of it.
 class Library {
 public:
@@ -22,6 +24,8 @@ public:
     runtime::PictureRef pictureAt(std::size_t index) const;
     /// The text of the item at `index`; empty when that is no text.
     std::string textAt(std::size_t index) const;
+    /// The loader of the module or image at `index`; null when there is none.
+    std::shared_ptr<LoaderListCore> getLoaderListCore(std::size_t index) const;
 
     /// Marks the group complete and calls `backFun`.
     void onComplete();
@@ -35,6 +39,7 @@ public:
     ProgressHandler onProgressFun;
     /// In the order of the items.
     std::vector<Content> dataArray;
+    std::vector<std::weak_ptr<LoaderListCore>> loaderListCoreList;
 };
 
 }  // namespace framework

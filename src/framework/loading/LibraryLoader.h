@@ -15,6 +15,7 @@ public:
     ~LibraryLoader() override;
 
     void removeAllChild(bool removeMe = true) override;
+    void cleanup() override;
 
 private:
     void addByteLoader(const std::string& address);

@@ -21,7 +21,7 @@ public:
     /// A module's document, an image's bitmap or a library's empty clip; null until it has loaded.
     const std::shared_ptr<runtime::DisplayObject>& content() const { return content_; }
     /// Stops loading and drops the content.
-    void cleanup();
+    virtual void cleanup();
 
     /// Emitted just before `loadComplete` is called.
     runtime::Signal<> completed;

@@ -12,8 +12,6 @@
 
 namespace framework {
 
-class LoaderListCore;
-
 /// Loads asset libraries by name, and the asset groups of a module's configuration, one file at a time. A file that
 /// cannot be read stalls its list or group for good.
 class MovieLibraryManage {
@@ -28,9 +26,6 @@ public:
     static constexpr char assetsHead[] = "./assets/";
 
     static MovieLibraryManage& instance() { return runtime::runLong<MovieLibraryManage>(); }
-
-    MovieLibraryManage();
-    ~MovieLibraryManage();
 
     /// The path rule: drops every "./" and "assets/", and puts the assets root in front.
     static std::string getAssetsHead(std::string_view path);
@@ -48,7 +43,7 @@ public:
     /// A complete group calls `done` at once. One that is still loading only takes it in place of the earlier one.
     void load(const std::string& key, std::function<void()> done, LoadType type = MOVIE_TYPE);
     /// Drops the groups.
-    void cleanup();
+    void cleanup() { dataList.clear(); }
 
     /// Handed to a group when load() is called.
     ProgressHandler onProgressFun;
@@ -56,7 +51,7 @@ public:
 private:
     struct Group {
         std::shared_ptr<Library> library;
-        std::unique_ptr<LoaderListCore> loader;
+        std::shared_ptr<LoaderListCore> loader;
     };
 
     runtime::XmlElement myXMLList;

@@ -70,6 +70,9 @@ public:
     static void addBlackColor(Target& target, double seconds = 0);
     /// Brings back the target's own colours and fades its glow out.
     static void backColorInit(Target& target, double seconds = 0.5);
+    /// The two halves of backColorInit().
+    static void removeColorMatrix(Target& target, double seconds);
+    static void fadeGlow(Target& target, double seconds);
     static void addAlpha(Target& target, double alpha, double seconds = 1);
     static void changeFrame(Target& target, int frame, double seconds = 1);
     static void addScaleBounce(Target& target, double scaleX = 1.5, double scaleY = 1.5, double seconds = 0.5);

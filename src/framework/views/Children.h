@@ -15,6 +15,8 @@ namespace framework {
 runtime::DisplayObject& childOf(const runtime::Sprite& parent, std::string_view name, std::string_view owner = {});
 runtime::Clip& clipOf(const runtime::Sprite& parent, std::string_view name, std::string_view owner = {});
 runtime::TextField& textOf(const runtime::Sprite& parent, std::string_view name, std::string_view owner = {});
+/// The clip that stands in for a missing one.
+runtime::Clip& standInClip();
 
 /// Shares the ownership of a display object that is known by reference.
 template <class Kind>
@@ -27,5 +29,8 @@ void discard(runtime::DisplayObject& object);
 
 /// Switches the taps on an object and on all its descendants.
 void setTakesTaps(runtime::DisplayObject& object, bool takesTaps);
+
+/// Holds a listener or timer until the object leaves the stage or is destroyed.
+void keepUntilRemoved(runtime::DisplayObject& object, runtime::Connection connection);
 
 }  // namespace framework

@@ -76,6 +76,8 @@ private:
     int moveTime = 10;
     /// Pixels; positive while the content moves up.
     double speed_ = 0;
+    /// Where the mouse wheel is taking the content, so that quick notches add up.
+    std::optional<double> wheelTarget_;
     std::shared_ptr<runtime::Shape> dragSheet_;
     std::vector<runtime::Connection> listeners_;
     runtime::Connection moves_;

@@ -42,6 +42,7 @@ private:
     };
 
     Counter& counterOf(runtime::Sprite& digits);
+    void dropOrphans();
 
     std::map<std::weak_ptr<void>, Counter, std::owner_less<>> counters_;
 };

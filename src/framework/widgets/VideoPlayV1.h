@@ -14,7 +14,6 @@ class VideoPlayV1 : public ViewContainer {
 public:
     /// `restoreVolumes` sets the player's own volumes again when the view closes.
     explicit VideoPlayV1(Callback restoreVolumes);
-    ~VideoPlayV1() override;
 
     /// Says how large the picture is shown.
     void addVideo(double width = 320, double height = 240);

@@ -25,6 +25,8 @@ private:
 
 /// A uniform real in [0, 1).
 inline double randomReal() { return Random::instance().next(); }
+/// A uniform real in [low, high).
+inline double randomBetween(double low, double high) { return low + randomReal() * (high - low); }
 /// A uniform integer in [0, bound). It takes one draw, whatever the bound.
 inline int randomBelow(double bound) { return toInt(randomReal() * bound); }
 

@@ -1,0 +1,12 @@
+#include "framework/loading/MovieLoader.h"
+
+#include "framework/views/Children.h"
+
+namespace framework {
+
+void MovieLoader::removeAllChild(bool /*removeMe*/) {
+    discard(*this);
+    cleanup();
+}
+
+}  // namespace framework
