@@ -125,13 +125,6 @@ private:
 
 }  // namespace
 
-bool Node::isOnFrame(std::uint32_t frame) const {
-    for (const FrameRange& range : frames) {
-        if (range.first <= frame && frame <= range.last) return true;
-    }
-    return frames.empty();
-}
-
 Bytes writePack(const Directory& directory) {
     Writer writer;
     writer.bytes.assign(kMark.begin(), kMark.end());

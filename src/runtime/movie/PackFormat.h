@@ -60,8 +60,6 @@ struct Node {
     double crop = 0;               ///< Picture: the width that shows; 0 for all of it.
     std::string text;              ///< Text.
     TextStyle style;               ///< Text.
-
-    bool isOnFrame(std::uint32_t frame) const;
 };
 
 /// One item of a pack. The pictures that clips are made of are images without a name.

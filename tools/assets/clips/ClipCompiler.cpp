@@ -18,15 +18,6 @@ FrameRange frameRange(const std::string& text, const Origin& origin) {
     return {static_cast<std::uint32_t>(range.first), static_cast<std::uint32_t>(range.last)};
 }
 
-bool shareAFrame(const Node& one, const Node& other) {
-    if (one.frames.empty() || other.frames.empty()) return true;
-    const auto startsOn = [](const Node& starter, const Node& host) {
-        return std::any_of(starter.frames.begin(), starter.frames.end(),
-                           [&](FrameRange range) { return host.isOnFrame(range.first); });
-    };
-    return startsOn(one, other) || startsOn(other, one);
-}
-
 }  // namespace
 
 Node ClipCompiler::compile(const Statement& clip) {
@@ -61,10 +52,6 @@ void ClipCompiler::addChildren(Node& clip, const std::vector<Statement>& block, 
         }
         Node child = compileElement(statement);
         child.frames = frames;
-        const auto clashes = [&](const Node& other) { return other.name == child.name && shareAFrame(child, other); };
-        if (!child.name.empty() && std::any_of(clip.children.begin(), clip.children.end(), clashes)) {
-            throw Mistake(statement.origin, "there is already a child '" + child.name + "' on the same frame");
-        }
         clip.children.push_back(std::move(child));
     }
 }
