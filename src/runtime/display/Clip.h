@@ -60,7 +60,7 @@ private:
     int currentFrame_ = 1;
     bool playing_ = false;
     double frameRate_ = 30;
-    double framesDue_ = 0;
+    double frameShownAt_ = 0;
     std::vector<FrameChild> frameChildren_;
     Connection ticks_;
 };

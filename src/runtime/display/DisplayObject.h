@@ -67,6 +67,8 @@ public:
     void setVisible(bool visible) { visible_ = visible; }
     /// False while the parent is a clip on a frame that does not have this child.
     bool onFrame() const { return onFrame_; }
+    /// Whether its parent draws it: it is visible, on the frame and no mask.
+    bool shows() const { return visible_ && onFrame_ && maskUses_ == 0; }
     BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode mode) { blendMode_ = mode; }
     const Filters& filters() const { return filters_; }
@@ -134,8 +136,8 @@ private:
     friend class Clip;
     friend class Sprite;
 
-    bool shows() const { return visible_ && onFrame_ && maskUses_ == 0; }
     Matrix maskToLocal() const;
+    void drawMasked(Canvas& canvas, const Paint& paint) const;
     LayerCache& layerCache() const;
 
     std::string name_;

@@ -64,6 +64,8 @@ struct DisplacementFilter {
 using Filter = std::variant<BlurFilter, GlowFilter, ColorMatrixFilter, DisplacementFilter>;
 using Filters = std::vector<Filter>;
 
+/// False for a filter that leaves everything as it is, such as a transparent glow.
+bool hasEffect(const Filter& filter);
 /// The picture as seen through the filters, in their order.
 PictureRef filtered(PictureRef picture, const Filters& filters);
 

@@ -37,6 +37,8 @@ struct Rect {
     /// The smallest rectangle around both. One with neither width nor height counts for nothing.
     Rect united(const Rect& other) const;
     Rect inflated(double dx, double dy) const { return {x - dx, y - dy, width + 2 * dx, height + 2 * dy}; }
+    /// The smallest rectangle of whole numbers around it.
+    Rect roundedOut() const;
 };
 
 /// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
@@ -47,6 +49,8 @@ struct Matrix {
     static Matrix scaling(double x, double y) { return {x, 0, 0, y, 0, 0}; }
     /// Clockwise on the screen.
     static Matrix rotation(double radians);
+    /// Stretches one rectangle onto another.
+    static Matrix fitting(const Rect& from, const Rect& to);
 
     bool operator==(const Matrix&) const = default;
     /// This map followed by `outer`.

@@ -43,6 +43,7 @@ public:
 
 private:
     Rect area() const;
+    void replace(Pixels pixels);
 
     int width_;
     int height_;

@@ -10,11 +10,11 @@
 namespace runtime {
 
 /// The root of the display list, one to a run. It is always 480 x 800 in its own coordinates; the window scales it.
-/// It is the one display object that no std::shared_ptr holds.
 class Stage : public Sprite {
 public:
     static constexpr int kWidth = 480;
     static constexpr int kHeight = 800;
+    static constexpr Rect kArea{0, 0, kWidth, kHeight};
     static constexpr Rgb kBackground = 0xFFFFFF;
 
     /// ShowAll keeps the aspect, with bars where the window is too wide or high; ExactFit stretches.
@@ -63,6 +63,8 @@ private:
         Underlay* underlay = nullptr;
     };
 
+    /// Owns nothing: it lets the stage be referred to like any other display object.
+    std::shared_ptr<Stage> self_;
     VideoPlane videoPlane_;
     std::vector<std::shared_ptr<UnderlayLink>> underlays_;
 };

@@ -87,8 +87,8 @@ private:
     const std::shared_ptr<const TextBlock>& block() const;
     void forgetLayout();
     void beginDragScroll(Point pressedAt);
-    /// Where the text's own origin lies in the field.
-    Point textOrigin() const;
+    template <class Setting>
+    void change(Setting& setting, const Setting& value);
 
     std::string html_;
     TextStyle style_;
@@ -106,6 +106,7 @@ private:
     Connection dragEnd_;
     mutable std::shared_ptr<const TextBlock> block_;
     mutable PictureRef picture_;
+    mutable Point pictureScroll_;
 };
 
 }  // namespace runtime

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/core/RunScope.h"
+#include "runtime/raster/PictureCache.h"
+
+namespace runtime {
+
+/// The pixels of pictures at the sizes they were lately needed at, so that a snapshot or a filter does not decode and
+/// scale again what is on the screen.
+class RasterCache {
+public:
+    static constexpr std::size_t kBudgetBytes = 48 << 20;
+
+    static RasterCache& instance() { return runLong<RasterCache>(); }
+
+    std::shared_ptr<const Pixels> pixels(const PictureRef& picture, int columns, int rows);
+    std::size_t bytes() const { return rasters_.bytes(); }
+
+private:
+    PictureCache<std::shared_ptr<const Pixels>> rasters_{kBudgetBytes};
+};
+
+}  // namespace runtime

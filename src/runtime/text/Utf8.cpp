@@ -1,0 +1,48 @@
+#include "runtime/text/Utf8.h"
+
+#include <array>
+#include <bit>
+
+namespace runtime {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+/// The first code point that needs so many bytes.
+constexpr std::array<char32_t, 5> kFirstOfLength = {0, 0, 0x80, 0x800, 0x10000};
+
+bool isScalar(char32_t code) { return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF); }
+
+}  // namespace
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string codePoints;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = std::countl_one(lead);
+        char32_t code = lead & (0x7F >> length);
+        bool wellFormed = length == 0 || (length >= 2 && length <= 4 && at + length <= text.size());
+        for (std::size_t i = 1; wellFormed && i < length; ++i) {
+            wellFormed = (text[at + i] & 0xC0) == 0x80;
+            code = code << 6 | (text[at + i] & 0x3F);
+        }
+        wellFormed = wellFormed && code >= kFirstOfLength[length] && isScalar(code);
+        codePoints += wellFormed ? code : kReplacement;
+        at += wellFormed && length > 0 ? length : 1;
+    }
+    return codePoints;
+}
+
+std::string encodeUtf8(std::u32string_view codePoints) {
+    std::string text;
+    for (char32_t code : codePoints) {
+        if (!isScalar(code)) code = kReplacement;
+        int length = 1;
+        while (length < 4 && code >= kFirstOfLength[length + 1]) ++length;
+        const unsigned lead = length == 1 ? 0 : 0xFF00 >> length;
+        text += static_cast<char>(lead | code >> (6 * (length - 1)));
+        for (int i = length - 2; i >= 0; --i) text += static_cast<char>(0x80 | ((code >> (6 * i)) & 0x3F));
+    }
+    return text;
+}
+
+}  // namespace runtime
