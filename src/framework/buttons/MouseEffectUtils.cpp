@@ -140,7 +140,7 @@ void MouseEffectUtils::onHover(const PointerEvent& event) {
 void MouseEffectUtils::showHover(Clip& button) {
     if (hoverBrightens()) return tweenBrightness(button, 2);
     if (buttonMoveEffect) {
-        const runtime::Point rest = buttonDictionary.try_emplace(button.name(), button.position()).first->second;
+        const runtime::Point rest = buttonDictionary.try_emplace(share(button), button.position()).first->second;
         runtime::TweenOptions raised{.scaleX = kHoverScale, .scaleY = kHoverScale, .ease = runtime::ease::backOut};
         if (settings().buttonMoveEffectType == Settings::kGrowAndShift) {
             raised.x = runtime::toInt(rest.x - kHoverShift);
@@ -154,7 +154,7 @@ void MouseEffectUtils::showHover(Clip& button) {
 
 void MouseEffectUtils::endHover(Clip& button) {
     if (hoverBrightens()) return tweenBrightness(button, 1);
-    if (const auto rest = buttonDictionary.find(button.name()); buttonMoveEffect && rest != buttonDictionary.end()) {
+    if (const auto rest = buttonDictionary.find(share(button)); buttonMoveEffect && rest != buttonDictionary.end()) {
         runtime::TweenOptions resting{.scaleX = 1, .scaleY = 1};
         if (settings().buttonMoveEffectType == Settings::kGrowAndShift) {
             resting.x = runtime::toInt(rest->second.x);

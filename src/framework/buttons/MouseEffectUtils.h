@@ -109,8 +109,8 @@ private:
     HoverHandler mouseOverBack;
     /// The stage y of the last press on a tap area.
     int mouseY = 0;
-    /// Where each hovered button rests.
-    std::map<std::string, runtime::Point> buttonDictionary;
+    /// Where each hovered button rests; by object, since buttons may share a name.
+    std::map<std::weak_ptr<void>, runtime::Point, std::owner_less<>> buttonDictionary;
     std::vector<runtime::Connection> listeners_;
 };
 
