@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "runtime/value/Cbor.h"
+#include "runtime/value/Json.h"
+#include "runtime/value/Storable.h"
+#include "tests/support/Damage.h"
+
+namespace runtime {
+namespace {
+
+Value sample() {
+    return Value::Map{{"名字", "栀屿\r\"𠀀\""},
+                      {"sparse", Value::Map{{"3", 1}, {"10001", 2}}},
+                      {"numbers", Value::List{0, 23, 24, -25, 65536, INT64_MAX, INT64_MIN, 0.1, -1e300}},
+                      {"empties", Value::List{nullptr, "", Value::List(), Value::Map(), false, true}}};
+}
+
+TEST(Value, SurvivesBothForms) {
+    EXPECT_EQ(parseJson(toJson(sample())), sample());
+    Value tree = sample();
+    tree.set("unreal", Value::List{std::nan(""), HUGE_VAL});
+    EXPECT_EQ(parseCbor(toCbor(tree)), tree);
+    EXPECT_EQ(toJson(tree["unreal"]), "[null,null]");
+    EXPECT_NE(tree, sample());
+}
+
+TEST(Value, WritesStandardCbor) {
+    const std::vector<std::pair<Value, Bytes>> examples{
+        {1000000, {0x1A, 0x00, 0x0F, 0x42, 0x40}},
+        {-1000, {0x39, 0x03, 0xE7}},
+        {1.1, {0xFB, 0x3F, 0xF1, 0x99, 0x99, 0x99, 0x99, 0x99, 0x9A}},
+        {"水", {0x63, 0xE6, 0xB0, 0xB4}},
+        {Value::Map{{"a", 1}, {"b", Value::List{2, 3}}}, {0xA2, 0x61, 0x61, 0x01, 0x61, 0x62, 0x82, 0x02, 0x03}}};
+    for (const auto& [value, bytes] : examples) EXPECT_EQ(toCbor(value), bytes) << value;
+}
+
+TEST(Value, ConvertsLoosely) {
+    struct Case {
+        Value value;
+        int integer;
+        bool truthy;
+        const char* text;
+    };
+    for (const auto& [value, integer, truthy, text] : std::vector<Case>{{nullptr, 0, false, ""},
+                                                                         {"12.9", 12, true, "12.9"},
+                                                                         {"abc", 0, true, "abc"},
+                                                                         {-2.5, -2, true, "-2.5"},
+                                                                         {4294967297.5, 1, true, "4294967297.5"},
+                                                                         {2147483648, INT32_MIN, true, "2147483648"},
+                                                                         {std::nan(""), 0, false, "NaN"},
+                                                                         {true, 1, true, "true"},
+                                                                         {Value::List(), 0, true, "[]"}}) {
+        EXPECT_EQ(value.toInt(), integer) << text;
+        EXPECT_EQ(value.truthy(), truthy) << text;
+        EXPECT_EQ(value.toText(), text);
+    }
+}
+
+TEST(Value, RefusesHostileInput) {
+    const std::vector<Bytes> refused{{},
+                                     {0x01, 0x01},
+                                     {0x9B, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+                                     {0x7B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+                                     {0xA1, 0x01, 0x01},
+                                     {0xBF, 0x61, 0x61, 0xFF},
+                                     Bytes(1'000'000, 0x81)};
+    for (const Bytes& bytes : refused) EXPECT_FALSE(parseCbor(bytes));
+    for (const char* text : {"", "{", "[1]x", "1e999", "\"\xFF\""}) EXPECT_FALSE(parseJson(text)) << text;
+
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_FALSE(parseJson(nested(1'000'000)));
+    EXPECT_FALSE(parseJson(nested(Value::kMaxDepth + 1)));
+    // Whatever could be imported must also fit under a key of the store.
+    const Value deepest = parseJson(nested(Value::kMaxDepth)).value();
+    EXPECT_EQ(StorableMap::fromCbor(toCbor(Value::Map{{"key", deepest}})).value().entries["key"]->toValue(), deepest);
+}
+
+TEST(Value, DamagedCborIsRefusedOrReadsBack) {
+    const int refusals = support::countRefusals(toCbor(sample()), 5000, [](ByteView bytes) {
+        const auto tree = parseCbor(bytes);
+        EXPECT_EQ(splitCborMap(bytes).has_value(), tree && tree->isMap());
+        EXPECT_TRUE(!tree || parseCbor(toCbor(*tree)) == tree);
+        return tree.has_value();
+    });
+    EXPECT_GT(refusals, 0);
+}
+
+TEST(Value, DamagedJsonIsRefusedOrReadsBack) {
+    const int refusals = support::countRefusals(asBytes(toJson(sample())), 5000, [](ByteView bytes) {
+        const auto tree = parseJson(asText(bytes));
+        EXPECT_TRUE(!tree || parseJson(toJson(*tree)) == tree);
+        return tree.has_value();
+    });
+    EXPECT_GT(refusals, 0);
+}
+
+}  // namespace
+}  // namespace runtime
