@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "runtime/workbook/Utf16.h"
+#include "runtime/text/Utf8.h"
 
 namespace workbook {
 namespace {
@@ -45,7 +45,7 @@ Cell readCell(std::string_view text) {
 }
 
 runtime::Sheet::Row readRow(std::string_view line) {
-    if (runtime::toUtf8(runtime::toUtf16(line)) != line) throw std::runtime_error("the line is not UTF-8");
+    if (runtime::encodeUtf8(runtime::decodeUtf8(line)) != line) throw std::runtime_error("the line is not UTF-8");
     if (line.ends_with('\r')) line.remove_suffix(1);
     runtime::Sheet::Row row;
     while (!line.empty()) row.push_back(readCell(takeUntil(line, '\t')));

@@ -1,10 +1,12 @@
 #include "framework/helpers/StringTool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/debug/KeyUtils.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Random.h"
+#include "runtime/text/Utf8.h"
 
 namespace framework {
 namespace {
@@ -12,8 +14,6 @@ namespace {
 constexpr auto kNowhere = std::string_view::npos;
 
 bool isDigit(char character) { return character >= '0' && character <= '9'; }
-
-bool startsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
 }  // namespace
 
@@ -67,15 +67,9 @@ std::string StringTool::replaceObj(std::string_view text, const Replacements& re
 }
 
 std::string StringTool::getErrorString(std::string_view text) {
-    std::vector<std::size_t> starts;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (startsCharacter(text[index])) starts.push_back(index);
-    }
-    std::string result(text);
-    if (starts.empty()) return result;
-    const int chosen = runtime::randomBelow(static_cast<double>(starts.size()));
-    starts.push_back(text.size());
-    return result.replace(starts[chosen], starts[chosen + 1] - starts[chosen], "_");
+    std::u32string characters = runtime::decodeUtf8(text);
+    if (!characters.empty()) characters[runtime::randomBelow(static_cast<double>(characters.size()))] = U'_';
+    return runtime::encodeUtf8(characters);
 }
 
 std::string StringTool::getNumberStringKey(int length) { return KeyUtils::getNumberStringKey(length); }
