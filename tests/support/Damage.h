@@ -17,7 +17,8 @@ inline int rounds(int usual) {
 
 /// Hands `decode` many randomly damaged copies of the bytes; `decode` says whether it took one. The answer is how many
 /// it refused.
-inline int countRefusals(runtime::ByteView sound, int usualRounds, const std::function<bool(runtime::ByteView)>& decode) {
+inline int countRefusals(runtime::ByteView sound, int usualRounds,
+                         const std::function<bool(runtime::ByteView)>& decode) {
     constexpr std::array<std::uint8_t, 6> kEdges{0x00, 0x01, 0x7F, 0x80, 0xFE, 0xFF};
     runtime::Random random;
     const auto below = [&](std::size_t bound) { return runtime::toInt(random.next() * static_cast<double>(bound)); };

@@ -34,7 +34,9 @@ public:
         return bytes ? std::string(runtime::asText(*bytes)) : "";
     }
     /// Runs a shell command in the folder; true when it succeeded.
-    bool run(const std::string& command) const { return std::system(("cd '" + path_ + "' && " + command).c_str()) == 0; }
+    bool run(const std::string& command) const {
+        return std::system(("cd '" + path_ + "' && " + command).c_str()) == 0;
+    }
 
 private:
     std::string path_;

@@ -6,6 +6,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <array>
 
 #include "runtime/system/SharedLibrary.h"
@@ -151,21 +152,20 @@ public:
 
 private:
     std::optional<Pixels> toPixels(const AVFrame& frame) {
-        // The converter works in whole vectors, and may write a little past the last pixel.
-        constexpr std::size_t kSparePixels = 64;
         scaler_ = av_.sws_getCachedContext(scaler_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
                                            frame.width, frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr,
                                            nullptr);
         if (!scaler_) return std::nullopt;
-        Pixels pixels;
-        pixels.width = frame.width;
-        pixels.height = frame.height;
-        const std::size_t count = static_cast<std::size_t>(frame.width) * frame.height;
-        pixels.data.resize(count + kSparePixels);
-        const std::array<std::uint8_t*, 4> planes{reinterpret_cast<std::uint8_t*>(pixels.data.data())};
-        const std::array<int, 4> strides{frame.width * static_cast<int>(sizeof(std::uint32_t))};
+
+        // The converter works in whole vectors, so each row needs room past its last pixel.
+        constexpr int kVectorPixels = 16;
+        Pixels padded((frame.width / kVectorPixels + 2) * kVectorPixels, frame.height);
+        const std::array<std::uint8_t*, 4> planes{reinterpret_cast<std::uint8_t*>(padded.row(0))};
+        const std::array<int, 4> strides{padded.width * static_cast<int>(sizeof(std::uint32_t))};
         av_.sws_scale(scaler_, frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data());
-        pixels.data.resize(count);
+
+        Pixels pixels(frame.width, frame.height);
+        for (int y = 0; y < frame.height; ++y) std::copy_n(padded.row(y), frame.width, pixels.row(y));
         return pixels;
     }
 

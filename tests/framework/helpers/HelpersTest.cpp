@@ -87,10 +87,15 @@ TEST_F(HelpersTest, Texts) {
 }
 
 TEST_F(HelpersTest, Money) {
-    const std::vector<std::tuple<double, int, const char*>> cases{
-        {0, 0, "0"},          {-5, 0, ""},           {0.5, 0, "0"},       {9999.9, 0, "9999"},
-        {10000, 0, "1万"},    {100000123, 1, "1亿123"}, {1e12, 0, "10000亿"}, {123456789, 0, "1亿2345万6789"},
-        {123456789, 1, "1亿2345万"}};
+    const std::vector<std::tuple<double, int, const char*>> cases{{0, 0, "0"},
+                                                                  {-5, 0, ""},
+                                                                  {0.5, 0, "0"},
+                                                                  {9999.9, 0, "9999"},
+                                                                  {10000, 0, "1万"},
+                                                                  {100000123, 1, "1亿123"},
+                                                                  {1e12, 0, "10000亿"},
+                                                                  {123456789, 0, "1亿2345万6789"},
+                                                                  {123456789, 1, "1亿2345万"}};
     for (const auto& [value, type, text] : cases) EXPECT_EQ(NumberTool::getNumToWString(value, type), text);
     Switches::instance().language = Switches::kEnglish;
     EXPECT_EQ(NumberTool::getNumToWString(-123456.5), "-123456.5");

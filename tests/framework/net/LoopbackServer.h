@@ -54,7 +54,8 @@ private:
         };
         const std::string head = readUntil([](const std::string& text) { return text.ends_with("\r\n\r\n"); });
         const std::string label = "Content-Length:";
-        const std::size_t length = head.find(label) == head.npos ? 0 : std::stoul(head.substr(head.find(label) + label.size()));
+        const std::size_t length =
+            head.find(label) == head.npos ? 0 : std::stoul(head.substr(head.find(label) + label.size()));
         const std::string body = readUntil([&](const std::string& text) { return text.size() == length; });
         const std::string line = head.substr(0, head.find("HTTP/"));
         {

@@ -35,7 +35,8 @@ protected:
 TEST_F(LocalStoreTest, AFailureAtAnyStepLeavesTheOldSaveAndIsToldOncePerRun) {
     Copy game;
     std::size_t runs = 0;
-    for (const auto step : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
+    for (const auto step :
+         {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
         game.stores.failsAt = nullptr;
         ASSERT_TRUE(game.save("old"));
         game.stores.failsAt = [step](WriteStep reached) { return reached == step; };

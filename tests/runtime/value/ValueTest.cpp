@@ -44,14 +44,14 @@ TEST(Value, ConvertsLoosely) {
         const char* text;
     };
     for (const auto& [value, integer, truthy, text] : std::vector<Case>{{nullptr, 0, false, ""},
-                                                                         {"12.9", 12, true, "12.9"},
-                                                                         {"abc", 0, true, "abc"},
-                                                                         {-2.5, -2, true, "-2.5"},
-                                                                         {4294967297.5, 1, true, "4294967297.5"},
-                                                                         {2147483648, INT32_MIN, true, "2147483648"},
-                                                                         {std::nan(""), 0, false, "NaN"},
-                                                                         {true, 1, true, "true"},
-                                                                         {Value::List(), 0, true, "[]"}}) {
+                                                                        {"12.9", 12, true, "12.9"},
+                                                                        {"abc", 0, true, "abc"},
+                                                                        {-2.5, -2, true, "-2.5"},
+                                                                        {4294967297.5, 1, true, "4294967297.5"},
+                                                                        {2147483648, INT32_MIN, true, "2147483648"},
+                                                                        {std::nan(""), 0, false, "NaN"},
+                                                                        {true, 1, true, "true"},
+                                                                        {Value::List(), 0, true, "[]"}}) {
         EXPECT_EQ(value.toInt(), integer) << text;
         EXPECT_EQ(value.truthy(), truthy) << text;
         EXPECT_EQ(value.toText(), text);
