@@ -68,7 +68,7 @@ public:
     static void disable(runtime::Sprite& clip);
     /// Fades the object and switches its taps off.
     static void onAlpha(runtime::DisplayObject& object, double alpha = 0.3, double seconds = 0.3);
-    /// Undoes disable().
+    /// Undoes disable(). (`using` is a keyword.)
     static void using_(runtime::Sprite& clip);
     /// "onM3" gives "onM".
     static std::string getBtnName(std::string_view name);

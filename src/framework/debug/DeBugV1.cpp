@@ -41,6 +41,7 @@ std::shared_ptr<TextView> DeBugV1::addInput(double x) {
     auto input = addView<TextView>();
     input->setInputType();
     input->txt().setBackground(std::nullopt);
+    input->txt().setStyle({.size = 14, .lineHeight = 1.1});
     input->txt().setHeight(kInputHeight);
     input->setPosition({x, -kInputHeight});
     return input;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "framework/helpers/Tool.h"
 #include "framework/views/IBase.h"
 #include "runtime/core/Bytes.h"
 #include "runtime/display/Sprite.h"
@@ -20,6 +20,8 @@ class Loader : public runtime::Sprite, public IBase {
 public:
     /// A module's document, an image's bitmap or a library's empty clip; null until it has loaded.
     const std::shared_ptr<runtime::DisplayObject>& content() const { return content_; }
+    /// What makes instances of a library clip. Every loader loads into the one domain.
+    static Tool::ClipMaker getClass(const std::string& name) { return Tool::instance().getClass(name); }
     /// Stops loading and drops the content.
     virtual void cleanup();
 

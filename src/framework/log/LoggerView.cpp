@@ -8,7 +8,7 @@ namespace framework {
 
 LoggerView::LoggerView(std::optional<std::string_view> text) {
     const runtime::Rect area = WorldManage::designArea();
-    txt().setStyle({.color = 0x000000});
+    txt().setStyle({.color = 0x000000, .lineHeight = 1.75});  // The two empty lines clear the button.
     txt().setShrinkToFit(false);
     txt().setWordWrap(true);
     txt().setWidth(area.width);
