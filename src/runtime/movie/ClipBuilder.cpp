@@ -55,8 +55,10 @@ std::shared_ptr<TextField> buildText(const Node& node) {
     }
     style.verticalAlign = stored.middle ? VerticalAlign::Middle : VerticalAlign::Top;
     style.lineHeight += stored.leading / stored.size;
-    style.outlineWidth = stored.outlined ? stored.size * kOutlineShare : 0;
-    style.outlineColor = stored.outlineColor;
+    if (stored.outlined) {
+        style.outlineWidth = stored.size * kOutlineShare;
+        style.outlineColor = stored.outlineColor;
+    }
 
     auto field = std::make_shared<TextField>(node.width, node.height, style);
     field->setWordWrap(stored.wraps);

@@ -50,6 +50,12 @@ std::vector<double> blockEnergies(const Samples& samples) {
 
 }  // namespace
 
+float peakOf(const Samples& samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
 double loudness(const Samples& samples, SoundUse use) {
     const std::vector<double> energies = blockEnergies(samples);
     const std::size_t span = use == SoundUse::Cue ? kBlocksInMoment : energies.size();
@@ -63,8 +69,7 @@ double loudness(const Samples& samples, SoundUse use) {
 }
 
 Samples mastered(Samples samples, SoundUse use) {
-    float peak = 0;
-    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    const float peak = peakOf(samples);
     if (peak < kSilence) throw std::runtime_error("the score is silent");
 
     const auto audible = [peak](float sample) { return std::abs(sample) > peak * kQuietShare; };

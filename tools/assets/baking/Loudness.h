@@ -13,6 +13,9 @@ constexpr int kChannels = 2;
 /// A cue is as loud as its loudest moment; a tune as its whole length.
 enum class SoundUse { Cue, Tune };
 
+/// The greatest swing of any sample.
+float peakOf(const Samples& samples);
+
 /// Loudness as the ear weighs it, in decibels below full scale (after ITU-R BS.1770).
 double loudness(const Samples& samples, SoundUse use);
 
