@@ -25,6 +25,13 @@ using runtime::Value;
 
 constexpr int kThemes = 3;
 
+/// A value that is no number would stay one through every change.
+void restartUnreadableAttributes(FriendParameter& person) {
+    for (const auto& [id, attribute] : person.sxList) {
+        if (!std::isfinite(attribute->value1)) attribute->init();
+    }
+}
+
 }  // namespace
 
 Value::Map GameData::unusedFieldDefaults() {
@@ -125,6 +132,8 @@ void GameData::loadData(const Value& source) {
     std::erase(roleList, nullptr);
     std::erase(userWrokList, nullptr);
     std::erase(tzList, nullptr);
+    restartUnreadableAttributes(*this);
+    for (const auto& character : roleList) restartUnreadableAttributes(*character);
 }
 
 }  // namespace life
