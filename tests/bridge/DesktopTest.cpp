@@ -6,6 +6,7 @@
 #include "bridge/start/MenuExit.h"
 #include "framework/sound/MusicMenu.h"
 #include "framework/sound/MusicPlay.h"
+#include "runtime/core/Environment.h"
 #include "runtime/display/Clip.h"
 #include "runtime/movie/SymbolDomain.h"
 #include "runtime/system/SystemServices.h"
@@ -22,6 +23,7 @@ using Texts = std::vector<std::string>;
 class DesktopTest : public support::RunTest {
 protected:
     DesktopTest() {
+        runtime::Environment::instance().packageFolder = ZHIYU_PACKAGE_FOLDER;
         auto& symbols = runtime::SymbolDomain::instance();
         symbols.defineDocument("DURAdavLoaderV1", [] { return std::make_shared<runtime::Clip>(); });
         symbols.loadPackaged("./start.movie");
