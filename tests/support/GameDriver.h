@@ -53,6 +53,7 @@ public:
 
 private:
     std::string dataFolder_;
+    double wallClock_;
     std::unique_ptr<app::Application> application_;
 };
 

@@ -73,6 +73,8 @@ public:
     std::shared_ptr<SoundChannel> play(std::shared_ptr<Sound> sound, int plays = 1, Use use = Use::Effect);
     void stopAll();
 
+    /// Emitted with the name of each sound that is played.
+    Signal<const std::string&> started;
     /// In a headless run, every channel that was started, oldest first. A test may clear it.
     std::vector<std::shared_ptr<SoundChannel>> played;
 

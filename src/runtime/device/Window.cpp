@@ -1,5 +1,7 @@
 #include "runtime/device/Window.h"
 
+#include <SDL_image.h>
+
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
@@ -121,10 +123,15 @@ Window::Window(const std::string& title) : parts_(std::make_unique<Parts>(title)
 
 Window::~Window() = default;
 
-Point Window::screenSize() const {
+void Window::setIcon(const std::string& path) {
+    if (const SdlOwned<SDL_Surface> icon{IMG_Load(path.c_str())}) SDL_SetWindowIcon(parts_->window.get(), icon.get());
+}
+
+void Window::reportScreenSize() const {
     SDL_DisplayMode mode{.w = Stage::kWidth, .h = Stage::kHeight};
     SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(parts_->window.get())), &mode);
-    return {static_cast<double>(mode.w), static_cast<double>(mode.h)};
+    Stage::instance().fullScreenWidth = mode.w;
+    Stage::instance().fullScreenHeight = mode.h;
 }
 
 Matrix Window::stageToPixels() const {

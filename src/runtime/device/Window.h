@@ -17,8 +17,10 @@ public:
     explicit Window(const std::string& title);
     ~Window();
 
-    /// The size of the screen in device pixels.
-    Point screenSize() const;
+    /// A file that cannot be read leaves the system's icon.
+    void setIcon(const std::string& path);
+    /// Tells the stage how large the screen is.
+    void reportScreenSize() const;
     /// Sleeps until an event comes or the time is up.
     void waitForEvents(double milliseconds);
     /// Handles the events that are waiting.

@@ -7,7 +7,7 @@
 
 namespace runtime {
 
-enum class BlendMode { Normal, Add, Multiply };
+enum class BlendMode { Normal, Add };
 
 /// Where and how something is drawn.
 struct Paint {

@@ -12,11 +12,8 @@ namespace {
 using pixel::Value;
 
 Value blended(Value top, Value bottom, BlendMode blend) {
-    switch (blend) {
-        case BlendMode::Add:
-            return pixel::channelwise(top, bottom, [](Value a, Value b) { return std::min<Value>(255, a + b); });
-        case BlendMode::Multiply: return pixel::multiplied(pixel::over(top, 0xFFFFFFFF), bottom);
-        case BlendMode::Normal: break;
+    if (blend == BlendMode::Add) {
+        return pixel::channelwise(top, bottom, [](Value a, Value b) { return std::min<Value>(255, a + b); });
     }
     return pixel::alpha(top) == 255 ? top : pixel::over(top, bottom);
 }

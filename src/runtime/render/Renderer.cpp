@@ -15,14 +15,7 @@ constexpr int kLeastSolidArea = 4096;
 
 SDL_Rect toSdl(const PixelBox& box) { return {box.left, box.top, box.width(), box.height()}; }
 
-SDL_BlendMode toSdl(BlendMode blend) {
-    switch (blend) {
-        case BlendMode::Add: return SDL_BLENDMODE_ADD;
-        case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
-        case BlendMode::Normal: break;
-    }
-    return SDL_BLENDMODE_BLEND;
-}
+SDL_BlendMode toSdl(BlendMode blend) { return blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 SDL_Color colorOf(const Paint& paint) {
     const auto byte = [](pixel::Value value) { return static_cast<Uint8>(value); };

@@ -1,0 +1,3 @@
+#include "app/Desktop.h"
+
+int main() { return app::runOnDesktop(app::Build::Debug); }
