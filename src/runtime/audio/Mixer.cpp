@@ -178,7 +178,10 @@ struct Mixer::Worker {
     std::mutex mutex;
     std::condition_variable_any wake;
     std::vector<Command> commands;
-    std::jthread thread{[this](const std::stop_token& stop) { run(stop); }};
+    std::jthread thread{[this](const std::stop_token& stop) {
+        run(stop);
+        SDL_TLSCleanup();
+    }};
 };
 
 // SDL's subsystems may be started and stopped on the game's thread only.
