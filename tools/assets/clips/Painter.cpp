@@ -58,7 +58,13 @@ std::string roundedRectangle(const Arguments& arguments, const Box& box) {
     std::vector<double> radii = arguments.numbers("r");
     if (radii.size() <= 1) radii.assign(4, radii.empty() ? 0 : radii[0]);
     if (radii.size() != 4) arguments.fail("'r' is one radius or four");
-    for (double& radius : radii) radius = std::clamp(radius, 0.0, std::min(box.width, box.height) / 2);
+    // Corners that would overlap on a side shrink, all by the same share.
+    double share = 1;
+    for (std::size_t i = 0; i < radii.size(); ++i) {
+        const double both = radii[i] + radii[(i + 1) % radii.size()];
+        if (both > 0) share = std::min(share, (i % 2 == 0 ? box.width : box.height) / both);
+    }
+    for (double& radius : radii) radius *= share;
 
     const auto point = [](double x, double y) { return numberText(x) + " " + numberText(y); };
     const auto corner = [&](double radius, double x, double y) {

@@ -148,6 +148,8 @@ private:
                 .mixed(Colour::parse(arguments[1], origin_), number(arguments[2]))
                 .text();
         }
+        if (is("named", 1))
+            return numberText(!arguments[0].empty() && std::ranges::all_of(arguments[0], isNameCharacter));
         const double first = number(arguments[0]);
         const double radians = first * std::numbers::pi / 180;
         if (function == "pick") {
