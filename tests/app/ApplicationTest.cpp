@@ -1,0 +1,72 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "life/config/SystemConifg.h"
+#include "runtime/store/LocalStore.h"
+#include "runtime/store/LocalStores.h"
+#include "tests/support/GameTest.h"
+
+namespace app {
+namespace {
+
+using testing::HasSubstr;
+
+class Launching : public support::GameTest {
+protected:
+    static std::shared_ptr<runtime::LocalStore> notes() { return runtime::LocalStores::instance().open("notes"); }
+    static void note(std::string_view key) { notes()->put(key, std::make_shared<runtime::StorableMap>()); }
+};
+
+TEST_F(Launching, StartsTheBridgeAndEachLaunchIsAFreshRun) {
+    options.debug = true;
+    launch();
+    EXPECT_THAT(nativeCalls, testing::Contains(testing::StartsWith("init ")));
+    EXPECT_TRUE(life::SystemConifg::instance().deBug);
+    key(runtime::Key::Menu);
+    EXPECT_TRUE(quitRequested());
+
+    options.debug = false;
+    relaunch();
+    EXPECT_FALSE(life::SystemConifg::instance().deBug);
+    EXPECT_FALSE(quitRequested());
+    EXPECT_EQ(stage().numChildren(), 1);
+}
+
+TEST_F(Launching, AnOrderlyQuitFlushesTheStoresAndAKillDoesNot) {
+    launch();
+    note("kept");
+    relaunch();
+    note("lost");
+    kill();
+    launch();
+    EXPECT_TRUE(notes()->contains("kept"));
+    EXPECT_FALSE(notes()->contains("lost"));
+}
+
+TEST_F(Launching, ThePlayerIsToldWhereADamagedStoreWentAndPlaysOn) {
+    launch();
+    quit();
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder())) std::ofstream(file.path()) << "damaged";
+    launch();
+    EXPECT_TRUE(sees(dataFolder()));
+    EXPECT_THAT(textFaults(), testing::IsEmpty());
+    tap("notice");
+    EXPECT_FALSE(sees(dataFolder()));
+}
+
+TEST_F(Launching, ASecondCopySaysSoAndWritesNothing) {
+    const int lock = open((dataFolder() + "/lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    EXPECT_THAT([this] { launch(); }, testing::ThrowsMessage<support::DriverError>(HasSubstr("已经在运行")));
+    quit();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder()), {}), 1);
+    close(lock);
+}
+
+}  // namespace
+}  // namespace app
