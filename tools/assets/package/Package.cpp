@@ -144,7 +144,10 @@ private:
     void planVideo(const Statement& statement) {
         const Arguments arguments(statement, "path seconds", "score");
         Video video{arguments.size("seconds")};
-        if (arguments.has("score")) video.sound = orderScore(oven_, folders_.source, arguments.text("score"));
+        if (const std::string score = arguments.text("score", ""); !score.empty()) {
+            if (!fs::exists(folders_.source / score)) arguments.fail("there is no file " + score);
+            video.sound = orderScore(oven_, folders_.source, score);
+        }
         for (const Statement& part : statement.block) {
             if (part.word != "layer") throw Mistake(part.origin, "only 'layer' belongs in a video");
             const Arguments layer(part, "x y w h", "view from to fade dx dy glide");
