@@ -1,5 +1,8 @@
 #include "screens/bases/Readouts.h"
 
+#include <string>
+#include <utility>
+
 #include "life/records/Attr.h"
 #include "life/records/SXParameter.h"
 #include "life/state/GameData.h"
@@ -7,12 +10,37 @@
 #include "runtime/text/TextField.h"
 
 namespace screens {
+namespace {
 
 using runtime::toText;
 
+/// The rules join their texts from lines that each bring a break, which leaves some at either end.
+std::string withoutOuterBreaks(std::string_view html) {
+    std::string trimmed;
+    std::string pending;
+    bool inTag = false;
+    bool begun = false;
+    for (const char letter : html) {
+        inTag = inTag || letter == '<';
+        if (inTag) {
+            pending += letter;
+            inTag = letter != '>';
+        } else if (letter == '\r') {
+            if (begun) pending += letter;
+        } else {
+            trimmed += std::exchange(pending, {}) + letter;
+            begun = true;
+        }
+    }
+    std::erase(pending, '\r');
+    return trimmed + pending;
+}
+
+}  // namespace
+
 void showText(const runtime::Sprite& parent, std::string_view field, std::string_view html) {
     const auto text = parent.child<runtime::TextField>(field);
-    if (text && !html.empty()) text->setHtmlText(html);
+    if (text && !html.empty()) text->setHtmlText(withoutOuterBreaks(html));
 }
 
 void showGauge(runtime::Clip& gauge, const life::SXParameter& attribute) {

@@ -7,7 +7,8 @@
 
 namespace screens {
 
-/// Writes HTML into a field that a skin may lack. An empty text leaves the field's own.
+/// Writes HTML into a field that a skin may lack, without blank lines at its ends. An empty text leaves the field's
+/// own.
 void showText(const runtime::Sprite& parent, std::string_view field, std::string_view html);
 
 /// Fills a gauge to the attribute's share of its cap, and writes the value into the gauge's "txt".

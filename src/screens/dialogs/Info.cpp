@@ -10,6 +10,7 @@ constexpr double kPitch = 60;
 constexpr double kLinger = 10;
 constexpr double kFlight = 300;
 constexpr double kPhaseSeconds = 1;
+constexpr double kMargins = 40;
 
 struct Toasts {
     int showing = 0;
@@ -18,7 +19,13 @@ struct Toasts {
 }  // namespace
 
 Info::Info(std::string_view text) : ViewBody("InfoUI") {
-    getTxt("txt1").setText(text);
+    auto& field = getTxt("txt1");
+    field.setText(text);
+    auto& pill = getMc("bgMc");
+    const bool wraps = field.numLines() > 1;
+    while (pill.currentFrame() < pill.totalFrames() && (wraps || pill.width() < field.textWidth() + kMargins)) {
+        pill.gotoAndStop(pill.currentFrame() + 1);
+    }
     framework::setTakesTaps(body(), false);
 
     const double iy = kBaseY - kPitch * ++num();

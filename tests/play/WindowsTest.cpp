@@ -1,0 +1,118 @@
+#include "life/managers/EffectManage.h"
+#include "life/records/MenuParameter.h"
+#include "life/records/Rows.h"
+#include "life/records/WrokParameter.h"
+#include "life/windows/WindowLayer.h"
+#include "runtime/core/Scheduler.h"
+#include "runtime/text/TextField.h"
+#include "screens/scenes/GameLayer.h"
+#include "screens/scenes/UILayer.h"
+#include "screens/scenes/WindowsLayer.h"
+#include "tests/support/PlayTest.h"
+
+namespace {
+
+using namespace life;
+using namespace support;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Windows : public PlayTest {
+protected:
+    void SetUp() override { beginLifeAt(30, 5, 100000); }
+
+    static std::vector<double> toastPlaces() {
+        std::vector<double> places;
+        for (const auto& toast : screens::GameLayer::instance().myUILayer->childList()) places.push_back(toast->y());
+        return places;
+    }
+};
+
+TEST_F(Windows, TheNewestDialogTakesTheTapsAndEachAnswersOnce) {
+    std::string answers;
+    windows().addYesNoWinString("下面", "", [&] { answers += "lower "; });
+    windows().addClickInfo("上面", [&] { answers += "upper "; });
+    settle();
+    EXPECT_FALSE(canTap("onOK"));
+
+    tapAt({10, 10});
+    tapAt({10, 10});
+    settle();
+    const auto button = find("onOK")->globalBounds();
+    for (int taps = 0; taps < 2; ++taps) tapAt({button.x + 40, button.y + 20});
+    settle();
+    EXPECT_EQ(answers, "upper lower ");
+    EXPECT_EQ(topWindow(), "");
+    EXPECT_GT(runtime::Scheduler::instance().idleMilliseconds().value_or(1), 0) << "the game sleeps again";
+}
+
+TEST_F(Windows, ToastsStackLetTapsThroughAndStartAfreshInTheNextScene) {
+    for (const char* text : {"一", "", "二", "三"}) windows().addInfo(text);
+    EXPECT_THAT(toastPlaces(), ElementsAre(-160, -220, -280));
+    EXPECT_TRUE(canTap("onFriend"));
+    advance(2100);
+    EXPECT_THAT(toastPlaces(), IsEmpty());
+
+    windows().addInfo("四");
+    tap("onHome");
+    tap("onPlay");
+    windows().addInfo("五");
+    EXPECT_THAT(toastPlaces(), ElementsAre(-160));
+}
+
+TEST_F(Windows, ATickedReminderStaysAway) {
+    press("onNext");
+    press("a1");
+    press("onNO");
+    EXPECT_EQ(gameData().month, 5);
+    press("onNext");
+    EXPECT_EQ(gameData().month, 6);
+}
+
+TEST_F(Windows, AListScrollsToItsLastRowWithoutTappingAny) {
+    openMenu(MenuId::Work);
+    const auto lastJob = WrokParameter(MenuParameter(MenuId::Work).getArrayID().back()).getName1();
+    EXPECT_FALSE(sees(lastJob));
+    for (int strokes = 0; strokes < 5; ++strokes) {
+        drag({240, 620}, {240, 280});
+        settle();
+    }
+    EXPECT_EQ(topWindow(), "Win1UI");
+    EXPECT_TRUE(canTapText(lastJob));
+    EXPECT_NEAR(find("infoTxt")->parent()->globalBounds().bottom(), 650, 1);
+}
+
+TEST_F(Windows, OnlyTheRightListsHaveTheirExtraButtons) {
+    for (const std::string button : {"onGold", "onFriend", "onWrok", "onGame", "onMore", "onStore"}) {
+        press(button);
+        EXPECT_EQ(canTap("onHelp1"), button == "onFriend") << button;
+        EXPECT_EQ(canTap("vipMc"), button == "onStore") << button;
+        EXPECT_THAT(textFaults({"txt1"}), IsEmpty()) << button;
+        dismissUntil();
+    }
+}
+
+TEST_F(Windows, AGiftThatIsUsedUpIsLocked) {
+    const int gifts = findActivity(ActivityType::SubMenu, [](const WrokParameter& row) {
+        return row.getMenuList().front()->isType(ActivityType::Gift);
+    });
+    const auto gift = WrokParameter(gifts).getMenuList().front()->getName1();
+    openActivity(gifts);
+    for (int given = 0; given < 2; ++given) {
+        pressRow(gift);
+        press("btn/onOK");
+        dismissUntil("Win1UI");
+    }
+    EXPECT_THROW(pressRow(gift), DriverError);
+}
+
+TEST_F(Windows, CelebrationIconsFallOffTheScreen) {
+    const auto box = windows().addClickInfo("生日快乐");
+    const auto& view = dynamic_cast<const screens::ViewBody&>(*screens::ViewBody::windowsLayer().childList().back());
+    const auto bare = view.childList().size();
+    EffectManage::instance().addEffectListID(1, *box);
+    EXPECT_EQ(view.childList().size(), bare + 10);
+    waitUntil([&] { return view.childList().size() == bare; }, 60000);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "tests/support/Player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "life/config/SXConfig.h"
+#include "life/records/MenuParameter.h"
+#include "life/records/WrokParameter.h"
+#include "life/state/GameData.h"
+#include "life/windows/Skins.h"
+#include "runtime/text/TextField.h"
+#include "screens/scenes/GameLayer.h"
+#include "screens/scenes/WindowsLayer.h"
+
+namespace support {
+namespace {
+
+constexpr int kMostWindows = 60;
+constexpr int kMostScrolls = 30;
+constexpr runtime::Point kListMiddle{240, 450};
+
+const framework::View* topView() {
+    const auto& layer = screens::GameLayer::instance().myWindowsLayer;
+    return layer && !layer->childList().empty() ? layer->childList().back().get() : nullptr;
+}
+
+/// The status screen's menu buttons, each with the menus that it lists now.
+std::vector<std::pair<const char*, life::MenuList>> statusMenus() {
+    const auto& config = life::SXConfig::instance();
+    return {{"onGold", config.getMenu1()},
+            {"onFriend", config.getMenu2()},
+            {"onWrok", config.getMenu3()},
+            {"onGame", config.getMenu4()}};
+}
+
+}  // namespace
+
+void Player::press(std::string_view path) const {
+    game_.tap(path);
+    game_.settle();
+}
+
+void Player::pressText(std::string_view part) const {
+    game_.tapText(part);
+    game_.settle();
+}
+
+void Player::consent() const {
+    game_.tap("onOK");
+    game_.step(2);
+    press("onExit");
+}
+
+void Player::beginLife() const {
+    game_.launch();
+    consent();
+    press("onPlay");
+    pressText("就叫这个名字");
+    dismissUntil();
+}
+
+void Player::relaunchAndContinue() const {
+    game_.relaunch();
+    press("onPlay");
+    dismissUntil();
+}
+
+std::string Player::topWindow() const { return topView() ? topView()->className() : ""; }
+
+bool Player::dismiss() const {
+    if (!topView()) return false;
+    for (const char* button : {"btn/onExit", "btn/onClose", "btn/onNO", "btn/onOK3", "btn/onOK"}) {
+        if (!game_.canTap(button)) continue;
+        const auto* before = topView();
+        press(button);
+        // An answer that she cannot pay for leaves its dialog open.
+        if (topView() != before) return true;
+    }
+    fail(topWindow() + " has no way out");
+}
+
+void Player::dismissUntil(std::string_view window) const {
+    for (int count = 0; topWindow() != window; ++count) {
+        if (count == kMostWindows || !dismiss()) fail("never came to the window \"" + std::string(window) + "\"");
+    }
+}
+
+void Player::dismissUntilText(std::string_view part) const {
+    for (int count = 0; !topWindowSays(part); ++count) {
+        if (count == kMostWindows || !dismiss()) fail("no window says \"" + std::string(part) + "\"");
+    }
+}
+
+bool Player::topWindowSays(std::string_view part) const {
+    const auto* window = topView();
+    return window && std::ranges::any_of(game_.fields(), [&](const auto& field) {
+               return window->body().contains(*field) && field->text().find(part) != std::string::npos;
+           });
+}
+
+void Player::watchAdvert() const {
+    game_.waitUntil([this] { return game_.find("onCloseAdvert") != nullptr; });
+    game_.waitUntil([this] { return game_.find("onCloseAdvert") == nullptr; });
+    game_.settle();
+}
+
+void Player::pressRow(std::string_view part) const {
+    for (int scrolls = 0; scrolls < kMostScrolls; ++scrolls) {
+        for (const auto& row : game_.findAll("infoTxt")) {
+            const auto field = std::dynamic_pointer_cast<runtime::TextField>(row);
+            if (!topView() || !topView()->body().contains(*row) || !field->text().starts_with(part)) continue;
+            const auto box = row->globalBounds();
+            const runtime::Point middle{box.x + box.width / 2, box.y + box.height / 2};
+            if (!row->parent()->contains(game_.stage().targetAt(middle))) continue;
+            game_.tapAt(middle);
+            return game_.settle();
+        }
+        game_.wheel(kListMiddle, -2);
+        game_.settle();
+    }
+    fail("no row begins with \"" + std::string(part) + "\"");
+}
+
+void Player::openMenu(int menuId) const {
+    for (const auto& [button, menus] : statusMenus()) {
+        for (const auto& menu : menus) {
+            if (menu->id != menuId) continue;
+            press(button);
+            return pressRow(menu->getName1());
+        }
+    }
+    fail("menu " + std::to_string(menuId) + " is not offered");
+}
+
+void Player::openActivity(int activityId) const {
+    for (const auto& [button, menus] : statusMenus()) {
+        for (const auto& menu : menus) {
+            if (std::ranges::count(menu->getArrayID(), activityId) == 0) continue;
+            openMenu(menu->id);
+            return pressRow(life::WrokParameter(activityId).getName1());
+        }
+    }
+    fail("no menu offers activity " + std::to_string(activityId));
+}
+
+void Player::endMonth() const {
+    const int before = life::gameData().months;
+    press("onNext");
+    if (life::gameData().months == before && topWindow() == life::Skin::Reminder) press("btn/onOK");
+    if (life::gameData().months == before) fail("the month did not end");
+}
+
+void Player::passMonths(int count) const {
+    for (int month = 0; month < count; ++month) {
+        endMonth();
+        dismissUntil();
+    }
+}
+
+void Player::fail(const std::string& why) const { throw DriverError(why + "\n" + game_.describe()); }
+
+}  // namespace support
