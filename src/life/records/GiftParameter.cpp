@@ -26,6 +26,8 @@ void GiftParameter::savedFields(framework::FieldTable& field) {
 
 Money GiftParameter::getSellPrice() const { return runtime::toInt64(getSheetNumber(GiftCol::Price) * kResaleShare); }
 
+int GiftParameter::getAge() const { return getSheetInt(RoleCol::AgeOffset) + gameData().year; }
+
 bool GiftParameter::isInTrial() const { return gameData().hasSX(getSXID()); }
 
 std::shared_ptr<FriendParameter> GiftParameter::getFriendParameter() const {

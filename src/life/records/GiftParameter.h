@@ -42,6 +42,13 @@ public:
     std::string getSellTitleString() const { return isUsable() ? "使用" : "出售"; }
     std::string getSellString() const;
 
+    /// The row read as if it were a role's, which no rule needs.
+    const std::string& getStarSign() const { return getSheetString(RoleCol::StarSign); }
+    int getAge() const;
+    int getType8() const { return getSheetInt(RoleCol::Relation); }
+    IdList getEventArray() const { return getIds(RoleCol::Events, '-'); }
+    IdList getChatArray() const { return getIds(RoleCol::Chats, ','); }
+
     /// The giver's role and key.
     int roleID = 0;
     int roleKeyID = 0;

@@ -80,6 +80,19 @@ public:
     /// The activities of a sub-menu, used-up gifts last.
     std::vector<std::shared_ptr<WrokParameter>> getMenuList() const;
 
+    // Other readings of the row, which no rule needs.
+
+    double getRate1() const { return value1 / 100; }
+    const std::string& getAgeString() const { return getSheetString(ActivityCol::Ages); }
+    int getSXID() const { return getSheetInt(ActivityCol::SalaryScale); }
+    IdList getSXIDArray() const { return getIds(ActivityCol::SalaryScale, ','); }
+    int getAddValue() const { return getSheetInt(ActivityCol::FollowUp); }
+    IdList getSXIDArrayArray() const { return getIds(ActivityCol::FollowUp, ','); }
+    const std::string& getInfo12() const { return getSheetString(ActivityCol::SpareText); }
+    double getValue20() const { return getSheetNumber(ActivityCol::SpareNumber); }
+    DataList getSXIDListArray4() const { return getDataA(ActivityCol::SpareList); }
+    DataList getSXIDListArray35() const { return getDataA(ActivityCol::Skin); }
+
     // Readiness (WrokReadiness.cpp).
 
     /// Tests a confirmed run and pays for it. A refusal says why and takes nothing.
