@@ -40,7 +40,7 @@ Application::Application(const Setting& setting) {
 
 bool Application::start() {
     if (!runtime::LocalStores::instance().lockFolder()) {
-        showNotice("游戏已经在运行了，请回到先打开的那个窗口。");
+        showNotice("游戏已经在运行了。\n请回到先打开的那个窗口。");
         return false;
     }
     const auto document = runtime::SymbolDomain::instance().loadPackaged(kStartModule);

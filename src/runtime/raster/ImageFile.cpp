@@ -40,8 +40,7 @@ std::optional<Pixels> decodeImage(ByteView file) {
 bool writePng(const Pixels& pixels, const std::string& path) {
     Pixels plain = pixels;
     for (pixel::Value& value : plain.data) value = pixel::straight(value);
-    const SdlOwned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        plain.data.data(), plain.width, plain.height, 32, plain.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    const SdlOwned<SDL_Surface> surface = surfaceOver(plain);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

@@ -47,7 +47,9 @@ constexpr Value multiplied(Value x, Value y) {
     return channelwise(x, y, [](Value a, Value b) { return (a * b + 127) / 255; });
 }
 
-constexpr Value premultiplied(Value straight) { return scaled(kOpaque | straight, alpha(straight)); }
+constexpr Value premultiplied(Value straight) {
+    return alpha(straight) == 255 ? straight : scaled(kOpaque | straight, alpha(straight));
+}
 
 constexpr Value straight(Value value) {
     const Value a = alpha(value);

@@ -22,5 +22,7 @@ using SdlOwned = std::unique_ptr<Thing, SdlFree>;
 
 /// A copy of a surface of any format; empty when it cannot be converted.
 Pixels pixelsOf(SDL_Surface& surface);
+/// A surface that shares the pixels' memory.
+SdlOwned<SDL_Surface> surfaceOver(Pixels& pixels);
 
 }  // namespace runtime
