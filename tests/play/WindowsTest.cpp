@@ -3,6 +3,7 @@
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/windows/WindowLayer.h"
+#include "runtime/core/Environment.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/text/TextField.h"
 #include "screens/scenes/GameLayer.h"
@@ -113,6 +114,20 @@ TEST_F(Windows, CelebrationIconsFallOffTheScreen) {
     EffectManage::instance().addEffectListID(1, *box);
     EXPECT_EQ(view.childList().size(), bare + 10);
     waitUntil([&] { return view.childList().size() == bare; }, 60000);
+}
+
+TEST_F(Windows, AMiniGameThatCannotBeLoadedGivesTheLifeBack) {
+    expectErrors();
+    runtime::Environment::instance().packageFolder /= "missing";
+    for (std::size_t launches = 1; launches <= 2; ++launches) {
+        windows().addGameView();
+        broadcastStateChange();
+        EXPECT_EQ(find("onNext"), nullptr);
+        settle();
+        EXPECT_EQ(errors.size(), launches) << "each launch tries again";
+        pressText("小游戏没能打开");
+        EXPECT_TRUE(canTap("onNext"));
+    }
 }
 
 }  // namespace

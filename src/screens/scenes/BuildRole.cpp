@@ -15,7 +15,8 @@ constexpr char kAskForName[] = "请输入名字!";
 
 }  // namespace
 
-BuildRole::BuildRole(std::function<void()> onNamed) : WinCore2("BuildRoleUI"), backFun(std::move(onNamed)) {
+BuildRole::BuildRole(std::function<void()> onNamed, std::string_view proposal)
+    : WinCore2("BuildRoleUI"), backFun(std::move(onNamed)) {
     addOperation("onNewName", &BuildRole::onNewName);
     addOperation("onPlay", &BuildRole::onPlay);
     addOperation("onSetName", &BuildRole::onSetName);
@@ -24,7 +25,7 @@ BuildRole::BuildRole(std::function<void()> onNamed) : WinCore2("BuildRoleUI"), b
 
     nameField().setMaxChars(kLongestName);
     nameField().setEditable(bridge::MobileInterface::instance().store != bridge::MobileInterface::XIAOMI_COM);
-    onNewName();
+    nameField().setText(proposal.empty() ? life::InfoConfig::getName() : proposal);
     gameData().name = nameField().text();
 }
 

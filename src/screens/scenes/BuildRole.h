@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "screens/bases/WinCore2.h"
 
@@ -9,8 +10,8 @@ namespace screens {
 /// The window in which a new life gets its name.
 class BuildRole : public WinCore2 {
 public:
-    /// `onNamed` runs once the name is confirmed.
-    explicit BuildRole(std::function<void()> onNamed);
+    /// `onNamed` runs once the name is confirmed. Without a proposal, a generated name is offered.
+    explicit BuildRole(std::function<void()> onNamed, std::string_view proposal = {});
 
 private:
     void onNewName();

@@ -25,6 +25,7 @@ life::SlotTable& slotTable() { return life::GameData::allUserLocalData(); }
 
 RoleItem::RoleItem(int slot) : ViewBody("RoleItemUI"), id(slot) {
     addOperation("onPlay", &RoleItem::onPlay);
+    addOperation("onRemoveRole", [this] { slotTable().erase(id); });
     auto& buttons = addMouseEvent();
     buttons.buttonEffect = false;
     buttons.buttonMoveEffect = false;

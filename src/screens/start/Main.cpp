@@ -21,6 +21,7 @@ void Main::init() {
     life::SlotTable::openStore();
 
     framework::WorldManage::instance().game->addChild(GameLayer::shared());
+    framework::WorldManage::instance().ui->addView<UITopLayer>();
     activation_ = runtime::Stage::instance().activeChanged.connect(onActivate);
 }
 

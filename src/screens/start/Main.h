@@ -2,8 +2,12 @@
 
 #include "runtime/core/RunScope.h"
 #include "runtime/core/Signal.h"
+#include "screens/bases/ViewBody.h"
 
 namespace screens {
+
+/// The life simulation's view on the world's ui layer. It is empty.
+class UITopLayer : public ViewBody {};
 
 /// Starts the game once its libraries and workbook are there, and keeps it silent while it is in the background.
 class Main {
