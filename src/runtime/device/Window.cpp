@@ -160,7 +160,8 @@ Point Window::toStage(int x, int y) const {
     return stageToPoints().inverse().value_or(Matrix()).apply(Point{x + 0.5, y + 0.5});
 }
 
-void Window::waitForEvents(double milliseconds) { SDL_WaitEventTimeout(nullptr, toInt(std::ceil(milliseconds))); }
+// SDL counts whole milliseconds and may wake up to one early.
+void Window::waitForEvents(double milliseconds) { SDL_WaitEventTimeout(nullptr, toInt(std::ceil(milliseconds)) + 1); }
 
 void Window::handleEvents() {
     SDL_Event event;

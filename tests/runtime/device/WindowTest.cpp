@@ -86,16 +86,15 @@ TEST_F(Windowed, TakesTextOnlyWhileAFieldHasTheKeyboardAndReportsKeysAndFocus) {
 }
 
 TEST_F(Windowed, TheLoopSleepsUntilATimerAndEndsOnSigterm) {
-    constexpr double kDelay = 200;
-    window.handleEvents();
-    double slept = 0;
-    const auto timer = Scheduler::instance().after(kDelay, [&] {
-        slept = Scheduler::instance().frameDuration();
-        std::raise(SIGTERM);
-    });
+    struct FrameCounter : Underlay {
+        void draw(Canvas&, const Paint&) const override { ++frames; }
+        mutable int frames = 0;
+    } counter;
+    const Connection counting = stage().addUnderlay(counter);
+    const Connection timer = Scheduler::instance().after(200, [] { std::raise(SIGTERM); });
     runMainLoop(window);
     EXPECT_TRUE(window.closed());
-    EXPECT_GT(slept, 2 * Scheduler::kFrameMilliseconds);
+    EXPECT_LE(counter.frames, 3);
 }
 
 TEST_F(Windowed, TheLoopRunsNoFasterThanTheFrameRateAndEndsWhenTheGameAsks) {
