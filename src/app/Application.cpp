@@ -11,6 +11,7 @@
 #include "runtime/movie/SymbolDomain.h"
 #include "runtime/store/LocalStores.h"
 #include "runtime/system/SystemServices.h"
+#include "screens/debug/DebugBar.h"
 #include "screens/start/DocumentClass.h"
 
 namespace app {
@@ -25,6 +26,8 @@ void defineDocument(std::string className) {
 
 }  // namespace
 
+double Application::stageMargin(bool debug) { return debug ? screens::kDebugWidth - runtime::Stage::kWidth : 0; }
+
 Application::Application(const Setting& setting) {
     runtime::Environment::instance() = {setting.packageFolder, setting.dataFolder, setting.headless};
     runtime::Scheduler::instance().setWallClock(setting.wallClock);
@@ -35,6 +38,7 @@ Application::Application(const Setting& setting) {
     bridge::DesktopNativeSide::install();
     defineDocument<bridge::DURAdavLoaderV1>("DURAdavLoaderV1");
     defineDocument<screens::DocumentClass>("DocumentClass");
+    runtime::Stage::instance().margin = stageMargin(setting.debug);
     if (setting.debug) life::SystemConifg::addDebug();
 }
 

@@ -21,6 +21,9 @@ public:
         double wallClock = 0;
     };
 
+    /// The room that a build needs to the right of the game.
+    static double stageMargin(bool debug);
+
     /// Opens the run; nothing of the game has started yet.
     explicit Application(const Setting& setting);
 

@@ -33,13 +33,14 @@ void showRefusal(runtime::Window& window) {
 
 int play(Build build) {
     const auto packageFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    runtime::Window window("栀屿物语");
+    const bool debug = build == Build::Debug;
+    runtime::Window window("栀屿物语", Application::stageMargin(debug));
     window.setIcon(packageFolder / "assets/image/app-icon.png");
 
     Application application({.packageFolder = packageFolder,
                              .dataFolder = runtime::LocalStores::userDataFolder(),
                              .headless = false,
-                             .debug = build == Build::Debug,
+                             .debug = debug,
                              .seed = freshSeed(),
                              .wallClock = runtime::systemWallClock()});
     window.reportScreenSize();

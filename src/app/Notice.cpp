@@ -34,7 +34,7 @@ void showNotice(const std::string& text) {
     const auto notice = std::make_shared<runtime::Sprite>();
     notice->setName("notice");
     notice->setMouseChildren(false);
-    notice->graphics().fillRect(Stage::kArea, kInk, kVeilAlpha);
+    notice->graphics().fillRect(Stage::instance().shownArea(), kInk, kVeilAlpha);
     notice->graphics().fillRect(field->boundsInParent().inflated(kMargin, kMargin), kPaper);
     notice->addChild(field);
     notice->tapped.connect([](const runtime::PointerEvent& event) { event.target->removeFromParent(); }).detach();

@@ -44,7 +44,7 @@ std::vector<Driver::Object> unhiddenObjects() {
 
 /// The part of the stage in which the object can be seen.
 Rect shownArea(const DisplayObject& object) {
-    Rect area = object.globalBounds().intersection(Stage::kArea);
+    Rect area = object.globalBounds().intersection(Stage::instance().shownArea());
     for (const DisplayObject* each = &object; each; each = each->parent()) {
         if (each->scrollRect()) area = area.intersection(each->globalBounds());
         if (each->mask() && each->mask()->parent()) area = area.intersection(each->mask()->globalBounds());

@@ -20,7 +20,7 @@ constexpr double kPensionShare = 0.2;
 void FriendParameter::addMary() {
     mary = Marriage::Married;
     lookAdNum = 0;
-    if (isBoy()) {
+    if (isBoy() && !isChild()) {
         GameData& life = gameData();
         life.setSXValue(Attr::Married, 1);
         life.setSXValue(Attr::HusbandRole, id);

@@ -47,6 +47,16 @@ void SlotTable::openStore() {
     LocalStoreManage::save(UserData::live(), UserData::USER_DATA);
 }
 
+void SlotTable::resetStore() {
+    GameData::allUserLocalData().clear();
+    UserData::init();
+    GameData::init();
+    roleManage().forgetLife();
+    gameData().onNewGame();
+    // Or the store would go on writing the record that has been replaced.
+    LocalStoreManage::save(UserData::live(), UserData::USER_DATA);
+}
+
 const runtime::Storable* SlotTable::find(int slot) const {
     const auto entry = slots_->entries.find(keyOf(slot));
     return entry == slots_->entries.end() ? nullptr : entry->second.get();

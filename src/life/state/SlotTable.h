@@ -27,6 +27,9 @@ public:
     /// back.
     static void openStore();
 
+    /// Empties the slots, replaces the per-install record and the live record, begins a life on the latter, and saves.
+    static void resetStore();
+
     bool holdsLife(int slot) const { return preview(slot).has_value(); }
     /// No slot holds a life.
     bool isNoUser() const;

@@ -43,12 +43,12 @@ struct SdlVideo {
     ~SdlVideo() { SDL_Quit(); }
 };
 
-SDL_Window* openWindow(const std::string& title) {
-    SDL_Rect room{0, 0, Stage::kWidth, Stage::kHeight + kTitleBarHeight};
+SDL_Window* openWindow(const std::string& title, const Rect& area) {
+    SDL_Rect room{0, 0, toInt(area.width), Stage::kHeight + kTitleBarHeight};
     SDL_GetDisplayUsableBounds(0, &room);
-    const double fit = std::min(room.w / Stage::kArea.width, (room.h - kTitleBarHeight) / Stage::kArea.height);
-    const auto sizeAt = [](double scale) {
-        return PixelBox::nearest(Matrix::scaling(scale, scale).apply(Stage::kArea));
+    const double fit = std::min(room.w / area.width, (room.h - kTitleBarHeight) / area.height);
+    const auto sizeAt = [&area](double scale) {
+        return PixelBox::nearest(Matrix::scaling(scale, scale).apply(area));
     };
     const PixelBox size = sizeAt(std::clamp(fit, kSmallestScale, 1.0));
     SDL_Window* window =
@@ -107,7 +107,7 @@ std::string take(char* text) {
 }  // namespace
 
 struct Window::Parts {
-    explicit Parts(const std::string& title) : window(openWindow(title)) {}
+    Parts(const std::string& title, const Rect& area) : window(openWindow(title, area)) {}
 
     SdlVideo video;
     SdlOwned<SDL_Window> window;
@@ -116,7 +116,7 @@ struct Window::Parts {
     SdlOwned<SDL_Cursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
 };
 
-Window::Window(const std::string& title) : parts_(std::make_unique<Parts>(title)) {
+Window::Window(const std::string& title, double stageMargin) : parts_(std::make_unique<Parts>(title, Stage::areaWithMargin(stageMargin))) {
     SDL_StopTextInput();
     SDL_ShowWindow(parts_->window.get());
 }
@@ -137,15 +137,16 @@ void Window::reportScreenSize() const {
 Matrix Window::stageToPixels() const {
     PixelBox output;
     SDL_GetRendererOutputSize(parts_->sdl.get(), &output.right, &output.bottom);
+    const Rect area = Stage::instance().shownArea();
     Rect view = output.area();
     if (Stage::instance().scaleMode == Stage::ScaleMode::ShowAll) {
-        const double scale = std::min(view.width / Stage::kWidth, view.height / Stage::kHeight);
-        view.width = Stage::kWidth * scale;
-        view.height = Stage::kHeight * scale;
+        const double scale = std::min(view.width / area.width, view.height / area.height);
+        view.width = area.width * scale;
+        view.height = area.height * scale;
         view.x = std::floor((output.width() - view.width) / 2);
         view.y = std::floor((output.height() - view.height) / 2);
     }
-    return Matrix::fitting(Stage::kArea, view);
+    return Matrix::fitting(area, view);
 }
 
 Matrix Window::stageToPoints() const {

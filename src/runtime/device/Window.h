@@ -13,8 +13,8 @@ namespace runtime {
 /// Make it before the run and destroy it after, since it starts and ends SDL.
 class Window {
 public:
-    /// Throws std::runtime_error when there is no display.
-    explicit Window(const std::string& title);
+    /// Opens at the size of a stage with this margin. Throws std::runtime_error when there is no display.
+    explicit Window(const std::string& title, double stageMargin = 0);
     ~Window();
 
     /// A file that cannot be read leaves the system's icon.

@@ -25,8 +25,8 @@ std::vector<Underlay*> Stage::underlays() const {
 
 Canvas Stage::drawAll() const {
     Canvas canvas;
-    const Paint paint{.clip = kArea};
-    canvas.fill(kArea, kBackground, paint);
+    const Paint paint{.clip = shownArea()};
+    canvas.fill(shownArea(), kBackground, paint);
     videoPlane_.draw(canvas, paint);
     for (const Underlay* underlay : underlays()) underlay->draw(canvas, paint);
     drawContent(canvas, paint);
@@ -34,7 +34,7 @@ Canvas Stage::drawAll() const {
 }
 
 DisplayObject& Stage::targetAt(Point point) {
-    DisplayObject* target = kArea.contains(point) ? hitContent(point).target : nullptr;
+    DisplayObject* target = shownArea().contains(point) ? hitContent(point).target : nullptr;
     return target ? *target : *this;
 }
 

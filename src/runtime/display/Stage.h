@@ -9,7 +9,7 @@
 
 namespace runtime {
 
-/// The root of the display list, one to a run. It is always 480 x 800 in its own coordinates; the window scales it.
+/// The root of the display list, one to a run. It is 480 x 800 in its own coordinates; the window scales it.
 class Stage : public Sprite {
 public:
     static constexpr int kWidth = 480;
@@ -27,6 +27,11 @@ public:
 
     int stageWidth() const { return kWidth; }
     int stageHeight() const { return kHeight; }
+    /// What is shown and takes the pointer: the stage, and the margin to its right.
+    Rect shownArea() const { return areaWithMargin(margin); }
+    static Rect areaWithMargin(double margin) { return {0, 0, kWidth + margin, kHeight}; }
+    /// Room for a debug build's tools.
+    double margin = 0;
     /// The size of the screen in device pixels, which the window fills in.
     int fullScreenWidth = kWidth;
     int fullScreenHeight = kHeight;

@@ -26,12 +26,13 @@ struct MemoryScreen::Parts {
 };
 
 MemoryScreen::MemoryScreen(double scale)
-    : parts_(new Parts{PixelBox::nearest(Matrix::scaling(scale, scale).apply(Stage::kArea))}) {}
+    : parts_(new Parts{PixelBox::nearest(Matrix::scaling(scale, scale).apply(Stage::instance().shownArea()))}) {}
 
 MemoryScreen::~MemoryScreen() = default;
 
 bool MemoryScreen::paintStage() {
-    return parts_->renderer.paint(Stage::instance().drawAll(), Matrix::fitting(Stage::kArea, parts_->box.area()));
+    const Stage& stage = Stage::instance();
+    return parts_->renderer.paint(stage.drawAll(), Matrix::fitting(stage.shownArea(), parts_->box.area()));
 }
 
 Pixels MemoryScreen::capture() {

@@ -52,14 +52,18 @@ void showGauge(const ViewBody& view, life::FriendParameter& person, int attribut
     if (auto* gauge = view.findMc("s" + toText(attributeId))) showGauge(*gauge, person.getSXParameter(attributeId));
 }
 
-void showPlayerHeader(const ViewBody& view) {
+void showPurse(const ViewBody& view) {
     auto& player = life::gameData();
     const auto savings = runtime::toInt64(player.getSXValue(life::Attr::Money));
     const auto& stamina = player.getSXParameter(life::Attr::Stamina);
     view.getTxt("goldTxt").setText(life::ParameterSheet::getNumToWString(savings));
     view.getTxt("tlTxt").setText(toText(runtime::toInt(stamina.value1)) + "/" + toText(stamina.getValueMax1()));
-    view.getTxt("nameTxt").setText(player.name);
     view.getMc("bgMc").gotoAndStop(player.skinType);
+}
+
+void showPlayerHeader(const ViewBody& view) {
+    showPurse(view);
+    view.getTxt("nameTxt").setText(life::gameData().name);
 }
 
 }  // namespace screens

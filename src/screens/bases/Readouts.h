@@ -16,7 +16,9 @@ void showGauge(runtime::Clip& gauge, const life::SXParameter& attribute);
 /// The same for the view's child "s" + id, when it has one.
 void showGauge(const ViewBody& view, life::FriendParameter& person, int attributeId);
 
-/// Writes the player's savings, stamina and name into "goldTxt", "tlTxt" and "nameTxt", and turns "bgMc" to her theme.
+/// Writes the player's savings and stamina into "goldTxt" and "tlTxt", and turns "bgMc" to her theme.
+void showPurse(const ViewBody& view);
+/// The same, with her name in "nameTxt".
 void showPlayerHeader(const ViewBody& view);
 
 }  // namespace screens

@@ -7,6 +7,7 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/text/TextField.h"
 #include "screens/bases/Readouts.h"
+#include "screens/debug/PersonCommands.h"
 #include "screens/lists/Item1.h"
 #include "screens/lists/Rows.h"
 #include "screens/scenes/WindowsLayer.h"
@@ -43,6 +44,7 @@ Win1::Win1(const std::shared_ptr<life::ListWindow>& list) : ListCore("Win1UI") {
     if (isShop) getTxt("infoTxt").setText("一次可同时体验两种人设。");
     onUserInfo();
     addEventListener(UI_STATE_CHANGE);
+    addParentDebugBar(*this);
 }
 
 void Win1::onUserInfo() {

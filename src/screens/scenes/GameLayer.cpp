@@ -2,7 +2,7 @@
 
 #include "framework/world/WorldManage.h"
 #include "life/actions/StatusActions.h"
-#include "runtime/core/Console.h"
+#include "screens/debug/ToolLayer.h"
 #include "screens/dialogs/ClickInfo.h"
 #include "screens/scenes/Home.h"
 #include "screens/scenes/SelectRole.h"
@@ -62,7 +62,7 @@ void GameLayer::showConsentDialog() { aboveScenes().addView<UserPrivacyV1>(); }
 
 void GameLayer::showLoginWindow() { aboveScenes().addView<LoginWin>(); }
 
-void GameLayer::showEventBrowser() { runtime::Console::error("ToolLayer is not built yet"); }
+void GameLayer::showEventBrowser() { ToolLayer::instance().init(); }
 
 void GameLayer::onHome() { addView<Home>(); }
 

@@ -16,6 +16,7 @@ public:
 private:
     void onVideo();
     void moreGames();
+    void addDeBug();
 
     /// Which of the sibling apps this screen recommends, from 1.
     int urlID = 0;

@@ -1,13 +1,18 @@
 #include "screens/scenes/WindowsLayer.h"
 
 #include "life/managers/AdAwardManage.h"
-#include "runtime/core/Console.h"
+#include "screens/achievements/CJVIPWin.h"
+#include "screens/achievements/CJWin1.h"
 #include "screens/dialogs/ClickInfo.h"
 #include "screens/dialogs/GameOver.h"
 #include "screens/dialogs/HelpWin.h"
 #include "screens/dialogs/Info.h"
 #include "screens/dialogs/YesNoWin.h"
 #include "screens/lists/Win1.h"
+#include "screens/people/BoyWin.h"
+#include "screens/people/ChildWin.h"
+#include "screens/people/MaryInfo.h"
+#include "screens/people/MaryWin.h"
 #include "screens/scenes/GameLayer.h"
 #include "screens/scenes/GameView1.h"
 #include "screens/scenes/UILayer.h"
@@ -23,15 +28,15 @@ void WindowsLayer::addHelpForAdvert() {
     life::AdAwardManage::instance().addGiftADPlay(guard([this] { addHelp(HelpWin::kAdvicePage); }));
 }
 
-void WindowsLayer::addCJ() { runtime::Console::error("CJWin1 is not built yet"); }
+void WindowsLayer::addCJ() { addView<CJWin1>(); }
 
-void WindowsLayer::addCJVIPWin() { runtime::Console::error("CJVIPWin is not built yet"); }
+void WindowsLayer::addCJVIPWin() { addView<CJVIPWin>(); }
 
-void WindowsLayer::addMaryInfo() { runtime::Console::error("MaryInfo is not built yet"); }
+void WindowsLayer::addMaryInfo() { addView<MaryInfo>(); }
 
-void WindowsLayer::addBoyWin() { runtime::Console::error("BoyWin is not built yet"); }
+void WindowsLayer::addBoyWin() { addView<BoyWin>(); }
 
-void WindowsLayer::addChildWin() { runtime::Console::error("ChildWin is not built yet"); }
+void WindowsLayer::addChildWin() { addView<ChildWin>(); }
 
 void WindowsLayer::addGameOverWin() { addView<GameOver>(); }
 
@@ -48,8 +53,8 @@ void WindowsLayer::showDialog(std::shared_ptr<life::YesNoDialog> dialog) {
     addListWin(std::make_shared<YesNoWin>(std::move(dialog)));
 }
 
-void WindowsLayer::showWedding(std::shared_ptr<life::WeddingDialog>) {
-    runtime::Console::error("MaryWin is not built yet");
+void WindowsLayer::showWedding(std::shared_ptr<life::WeddingDialog> wedding) {
+    addListWin(std::make_shared<MaryWin>(std::move(wedding)));
 }
 
 void WindowsLayer::showTapBox(std::shared_ptr<life::TapBox> box) { addListWin(std::make_shared<ClickInfo>(box)); }

@@ -1,0 +1,21 @@
+#include "screens/people/PersonWin.h"
+
+namespace screens {
+
+PersonWin::PersonWin(std::string_view className) : ListCore(className) {
+    addMouseEvent();
+    addEventListener(UI_STATE_CHANGE);
+}
+
+void PersonWin::addAction(std::string name, std::function<void()> action) {
+    addOperation(std::move(name), [this, action = std::move(action)] {
+        action();
+        onInfo();
+    });
+}
+
+void PersonWin::disable(runtime::Clip& part) {
+    if (part.mouseEnabled()) framework::MouseEffectUtils::disable(part);
+}
+
+}  // namespace screens
