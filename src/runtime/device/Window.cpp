@@ -47,9 +47,7 @@ SDL_Window* openWindow(const std::string& title, const Rect& area) {
     SDL_Rect room{0, 0, toInt(area.width), Stage::kHeight + kTitleBarHeight};
     SDL_GetDisplayUsableBounds(0, &room);
     const double fit = std::min(room.w / area.width, (room.h - kTitleBarHeight) / area.height);
-    const auto sizeAt = [&area](double scale) {
-        return PixelBox::nearest(Matrix::scaling(scale, scale).apply(area));
-    };
+    const auto sizeAt = [&area](double scale) { return PixelBox::nearest(Matrix::scaling(scale, scale).apply(area)); };
     const PixelBox size = sizeAt(std::clamp(fit, kSmallestScale, 1.0));
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width(), size.height(),
@@ -116,7 +114,8 @@ struct Window::Parts {
     SdlOwned<SDL_Cursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
 };
 
-Window::Window(const std::string& title, double stageMargin) : parts_(std::make_unique<Parts>(title, Stage::areaWithMargin(stageMargin))) {
+Window::Window(const std::string& title, double stageMargin)
+    : parts_(std::make_unique<Parts>(title, Stage::areaWithMargin(stageMargin))) {
     SDL_StopTextInput();
     SDL_ShowWindow(parts_->window.get());
 }
