@@ -156,7 +156,7 @@ void AEventManage::onHomeNextDay4() {
             lease->init();
             broadcastStateChange();
         };
-        windows().addYesNoWinString("房子已到期是否续费?", lease->getInfo1(), renew, 1, giveUp);
+        windows().addYesNoWinString(kLeaseQuestion, lease->getInfo1(), renew, 1, giveUp);
     }
 }
 

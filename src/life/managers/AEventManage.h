@@ -16,6 +16,8 @@ class AEventManage : public ManageCore {
 public:
     using Event = std::shared_ptr<EventParameter>;
 
+    static constexpr const char* kLeaseQuestion = "房子已到期是否续费?";
+
     static AEventManage& instance() { return runtime::runLong<AEventManage>(); }
     AEventManage();
 

@@ -1,0 +1,110 @@
+#include "tools/autoplay/Biographer.h"
+
+#include "life/actions/StatusActions.h"
+#include "life/managers/AEventManage.h"
+#include "life/managers/CJManage.h"
+#include "life/managers/RoleManage.h"
+#include "life/records/CJParameter.h"
+#include "life/records/EventParameter.h"
+#include "life/records/MessageParameter.h"
+#include "life/state/GameData.h"
+#include "life/state/SystemData.h"
+
+namespace autoplay {
+namespace {
+
+using namespace life;
+
+constexpr int kDecade = 10;
+constexpr int kYearsBetweenStandings = 5;
+
+void noteFirst(int& age, bool reached) {
+    if (age == 0 && reached) age = gameData().year;
+}
+
+std::string causeOfDeath() {
+    for (const auto& event : AEventManage::instance().allEventList) {
+        if (event->isOverType() && event->getEventNum() != 0) return event->getName1();
+    }
+    return gameData().roleOverString;
+}
+
+}  // namespace
+
+Biographer::Biographer(LifeStory& story, Hands& hands) : story_(story) {
+    addEventListener(UI_STATE_CHANGE);
+    // The offer that follows a home out of reach is the one dialog of an event that leaves no mark.
+    onQuestion_ = hands.asked.connect([this](const YesNoDialog& dialog) {
+        const EventParameter offer(EventId::HomeMoneyShort);
+        if (dialog.myYesNoData->txt1 == offer.getName1()) noteEvent(offer.id);
+    });
+}
+
+// The month's run list is replaced at the end of the turn, right after a broadcast.
+void Biographer::onEvnet(std::string_view) {
+    const IdList& fired = gameData().myMonthParameter.runEventListID;
+    eventsNoted_ = std::min(eventsNoted_, fired.size());
+    while (eventsNoted_ < fired.size()) noteEvent(fired[eventsNoted_++]);
+
+    const auto& message = systemData().myMessageParameter;
+    if (message && std::exchange(messageNoted_, message) != message) ++story_.messages[message->id];
+}
+
+void Biographer::noteEvent(int id) {
+    const GameData& life = gameData();
+    ++story_.events[id];
+    eventsByDecade_[life.year / kDecade * kDecade].insert(id);
+    if (std::exchange(lastMonthWithAnEvent_, life.months) != life.months) ++story_.monthsWithAnEvent;
+}
+
+// These are not marked as fired; that one has been applied shows only in the awards that its record holds.
+void Biographer::noteYearlyEvents() {
+    for (const auto& event : AEventManage::instance().evnetList2) {
+        if (!std::exchange(event->awardListArr, {}).empty()) noteEvent(event->id);
+    }
+}
+
+void Biographer::noteAchievements() {
+    const CJManage& book = CJManage::instance();
+    for (const auto& group : {book.getTypeArray1(), book.getTypeArray2()}) {
+        for (const auto& achievement : group) story_.achievements[achievement->id] = 1;
+    }
+}
+
+void Biographer::closeMonth() {
+    const GameData& life = gameData();
+    if (life.myMonthParameter.runEventListID.empty()) eventsNoted_ = 0;
+    noteFirst(story_.firstWorkAge, life.wrokID != 0);
+    noteFirst(story_.firstHomeAge, life.hasSX(Attr::HomesBought));
+    noteFirst(story_.highSocietyAge, life.getSXValue(Attr::HighestAssets) >= StatusActions::kAssetsForHighSociety);
+    noteFirst(story_.weddingAge, life.hasSX(Attr::Marriages));
+    if (life.month % 4 == 0) noteAchievements();
+    if (life.month != Month::January) return;
+
+    noteYearlyEvents();
+    if (life.year % kYearsBetweenStandings != 0) return;
+    const bool earns = life.wrokID != 0 && !life.hasSX(Attr::Retired);
+    story_.standingAt[life.year] = {life.getSXValue(Attr::TotalAssets), earns ? life.getSXValue(Attr::Salary) : 0,
+                                    life.getSXValue(Attr::Health), life.getSXValue(Attr::Mood)};
+}
+
+void Biographer::closeLife() {
+    const GameData& life = gameData();
+    noteAchievements();
+    story_.endAge = life.year;
+    story_.months = life.months;
+    story_.cause = causeOfDeath();
+    story_.divorces = runtime::toInt(life.getSXValue(Attr::Divorces));
+    story_.children = static_cast<int>(roleManage().getChildArray().size());
+    story_.activities = life.wrokListID;
+    for (const auto& [decade, events] : eventsByDecade_)
+        story_.eventsInDecade[decade] = static_cast<int>(events.size());
+    for (const auto& character : life.roleList) {
+        if (character->isFriend()) story_.friendsMet[character->id] = 1;
+        if (character->isFriend() && character->mary != Marriage::Never) story_.menMarried[character->id] = 1;
+    }
+    // Pay days and decay write their lines without being shown.
+    for (const auto& entry : life.allRiJiList) story_.messages.try_emplace(entry->id, 1);
+}
+
+}  // namespace autoplay

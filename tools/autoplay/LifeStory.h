@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "life/records/Fwd.h"
+#include "tools/autoplay/Player.h"
+
+namespace framework {
+class FieldTable;
+}
+
+namespace autoplay {
+
+/// What the report needs to know of one life. An age of 0 means "never".
+struct LifeStory {
+    using Counts = std::map<int, int>;
+
+    /// How she stood on a round birthday.
+    struct Standing {
+        void savedFields(framework::FieldTable& field);
+
+        double assets = 0;
+        double salary = 0;
+        double health = 0;
+        double mood = 0;
+    };
+
+    /// Stories travel between processes in their saved form.
+    void savedFields(framework::FieldTable& field);
+
+    std::int64_t seed = 0;
+    Strategy strategy = Strategy::Idle;
+    int endAge = 0;
+    /// The name of the event that ended it, or else the cause's text; empty when it never ended.
+    std::string cause;
+    /// What went wrong with the game itself, if anything.
+    std::string fault;
+
+    int firstWorkAge = 0;
+    int firstHomeAge = 0;
+    int highSocietyAge = 0;
+    int weddingAge = 0;
+    int divorces = 0;
+    int children = 0;
+    int months = 0;
+    int monthsWithAnEvent = 0;
+    std::map<int, Standing> standingAt;
+    /// The number of different events, by the first age of each decade.
+    Counts eventsInDecade;
+
+    /// How often each row came up.
+    Counts events;
+    Counts messages;
+    Counts activities;
+    Counts friendsMet;
+    Counts menMarried;
+    Counts achievements;
+};
+
+}  // namespace autoplay

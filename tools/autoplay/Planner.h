@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "tools/autoplay/Offers.h"
+#include "tools/autoplay/Player.h"
+#include "tools/autoplay/Temperament.h"
+#include "tools/autoplay/Wants.h"
+
+namespace autoplay {
+
+/// A careful player. She knows no row by its id but reads each activity's terms, so she follows the workbook as it is
+/// tuned. Each month she first settles the large matters, then spends her stamina on what is worth most to her.
+class Planner : public Player {
+public:
+    Planner(Strategy strategy, life::HeadlessGame& game) : Player(game), temperament_(strategy) {}
+
+    void spendMonth() override;
+
+    bool accepts(const life::EventParameter& event) override;
+    bool guessesRight() override;
+    bool watchesAdvert() override;
+    bool renewsLease() override;
+    double weddingBudget() override { return temperament_.weddingBudget; }
+
+private:
+    using Person = std::shared_ptr<life::FriendParameter>;
+
+    // Everyday life (Planner.cpp).
+    void refreshOffers();
+    std::vector<Offer*> offersOfType(int type);
+    void weighWants();
+    double worthOf(const Offer& offer) const;
+    bool mayChoose(const Offer& offer) const;
+    void spendStamina();
+    bool perform(Offer& offer, int answer = life::Answer::Ok);
+
+    // Work and money (PlannerMoney.cpp).
+    static double savings();
+    static double income();
+    /// What must stay in the bank for the rent and the instalments to come.
+    double reserve();
+    /// The job or business that she is working towards; 0 when her plan is done.
+    int careerGoal();
+    Offer* bestRental();
+    void findAHome();
+    void buyProperty();
+    void manageBelongings();
+    void findWork();
+    void takeUp(Offer& work);
+    void liveInHighSociety();
+
+    // People (PlannerPeople.cpp).
+    /// The husband, or else the man she is courting.
+    Person beloved() const;
+    void weighPeople();
+    void keepInTouch();
+    void raiseChildren();
+    bool goOnDate(const Offer& date);
+
+    const Temperament temperament_;
+    std::size_t careerStep_ = 0;
+    std::vector<Offer> offers_;
+    /// The age, the mode and the size of the cast that the offers were listed for.
+    std::tuple<int, int, std::size_t> listedFor_;
+    double reserve_ = 0;
+    Wants wants_;
+};
+
+}  // namespace autoplay

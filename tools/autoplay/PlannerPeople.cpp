@@ -1,0 +1,116 @@
+#include "life/managers/RoleManage.h"
+#include "life/records/EventParameter.h"
+#include "life/state/GameData.h"
+#include "tools/autoplay/Chance.h"
+#include "tools/autoplay/Planner.h"
+
+namespace autoplay {
+namespace {
+
+using namespace life;
+
+constexpr double kWorthOfCourting = 3;
+/// A relationship below this needs looking after; at the second it is as good as it need be.
+constexpr double kCoolRelationship = 50;
+constexpr double kWarmRelationship = 90;
+constexpr int kFirstTriesForAChild = 25;
+constexpr int kChildOldEnoughToMarry = 24;
+
+bool isSuitor(const FriendParameter& character) {
+    return character.isBoyFriend() && !character.isDead() && character.mary == Marriage::Never;
+}
+
+}  // namespace
+
+Planner::Person Planner::beloved() const {
+    if (roleManage().myMaryRole || temperament_.dreamHusband == 0) return roleManage().myMaryRole;
+    if (const Person dream = roleManage().getRoleID(temperament_.dreamHusband); dream && isSuitor(*dream)) return dream;
+    if (gameData().year < temperament_.settlesAt) return nullptr;
+
+    Person closest;
+    for (const Person& man : gameData().roleList) {
+        if (isSuitor(*man) && (!closest || man->getGXValue1() > closest->getGXValue1())) closest = man;
+    }
+    return closest;
+}
+
+void Planner::weighPeople() {
+    const Person love = beloved();
+    for (const Person& character : gameData().roleList) {
+        if (character->isChild() || character->isDead()) continue;
+        const int relationship = character->getType8();
+        const double care = temperament_.warmth * (character->isBoyFriend() && character != love ? 0.15 : 0.4);
+        wants_.raise(relationship, care, kWarmRelationship);
+        wants_.raise(relationship, 2 * care, kCoolRelationship);
+    }
+    if (!love) return;
+    wants_.raise(love->getType8(), 0.5 * temperament_.warmth);
+    if (love->isMary()) return wants_.raise(love->getType8(), kWorthOfCourting, kCoolRelationship);
+    wants_.pursue(EventParameter(love->getSheetInt(RoleCol::Proposal)).getMaryTJ(), kWorthOfCourting);
+}
+
+// A chat and a message cost nothing but the trouble.
+void Planner::keepInTouch() {
+    GameData& life = gameData();
+    const Person love = beloved();
+    for (const Person& character : std::vector(life.roleList)) {
+        if (!character->isFriend() || character->isDead()) continue;
+        if (character != love && !chance(0.05 * temperament_.warmth)) continue;
+
+        if (const auto window = hands.visitFriend(menuRowOf(*character)); window && window->canChat()) {
+            static_cast<void>(window->onChat());  // the quiz changes nothing
+            if (window->canSendMessage()) window->onOK();
+            hands.settle();
+
+            const bool wantsAChild = window->isHusband() && life.year >= kFirstTriesForAChild &&
+                                     std::ssize(roleManage().getChildArray()) < temperament_.childrenWanted;
+            if (wantsAChild && !hands.isLifeOver() && WrokParameter(ActivityId::HaveChild).isAge(false) &&
+                chance(0.1)) {
+                window->onAddChild();
+            }
+        }
+        hands.backToStatusScreen();
+    }
+}
+
+// One child gets her time in a month, unless she needs it for herself.
+void Planner::raiseChildren() {
+    const auto children = roleManage().getChildArray();
+    if (children.empty() || wants_.of(Attr::Health) > kWorthOfCourting) return;
+    const Person child = anyOf(children);
+    const double age = child->getSXValue(Attr::Age);
+    const bool young = age < ChildVisit::kGrownUpAge;
+    if (child->isDead() || !chance((young ? 0.3 : 0.08) * temperament_.warmth)) return;
+
+    if (const auto window = hands.visitChild(*child)) {
+        window->onChat();
+        window->onOK();
+        hands.settle();
+        const bool mayPay = savings() > reserve_ + income();
+        if (hands.isLifeOver()) return;
+        if (young && mayPay && chance(0.6)) {
+            window->onM1();
+        } else if (age >= kChildOldEnoughToMarry && mayPay && !child->isMary() && chance(0.7)) {
+            window->onM3();
+        } else {
+            window->onM2();
+        }
+    }
+    hands.backToStatusScreen();
+}
+
+bool Planner::goOnDate(const Offer& date) {
+    if (const auto window = hands.visitFriend(date.route.rows.front()); window && window->canDate()) {
+        window->onDate(date.dateButton);
+    }
+    hands.backToStatusScreen();
+    if (!date.partner->isAppointment()) return true;
+
+    // He has no time today, for this date or for any other.
+    for (Offer& other : offers_) {
+        if (other.partner == date.partner) other.retryFrom = gameData().months + 1;
+    }
+    return false;
+}
+
+}  // namespace autoplay

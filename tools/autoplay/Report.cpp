@@ -1,0 +1,271 @@
+#include "tools/autoplay/Report.h"
+
+#include <algorithm>
+#include <functional>
+#include <iomanip>
+#include <ostream>
+
+#include "life/records/CJParameter.h"
+#include "life/records/EventParameter.h"
+#include "life/records/FriendParameter.h"
+#include "life/records/MessageParameter.h"
+#include "life/records/MonthParameter.h"
+#include "life/records/WrokParameter.h"
+#include "tools/autoplay/Lives.h"
+#include "tools/autoplay/PlainText.h"
+#include "tools/autoplay/Rows.h"
+
+namespace autoplay {
+namespace {
+
+using namespace life;
+using runtime::toText;
+using Counts = LifeStory::Counts;
+using Test = std::function<bool(const LifeStory&)>;
+
+constexpr int kDecade = 10;
+constexpr int kFirstFullDecade = 20;
+constexpr int kLeastEventsInADecade = 15;
+constexpr int kLatestEnd = 100;
+/// "Usually", in percent.
+constexpr double kUsually = 80;
+constexpr std::size_t kMostListed = 12;
+
+std::string rounded(double number) { return toText(runtime::toInt64(number + 0.5)); }
+std::string tenths(double number) { return toText(static_cast<double>(runtime::toInt64(number * 10 + 0.5)) / 10); }
+
+/// Some of the lives.
+class Group {
+public:
+    Group(const std::vector<LifeStory>& stories, const Test& belongs) {
+        for (const LifeStory& story : stories) {
+            if (belongs(story)) lives.push_back(&story);
+        }
+    }
+
+    double percent(const Test& holds) const {
+        const auto count = std::count_if(lives.begin(), lives.end(), [&](const auto* life) { return holds(*life); });
+        return lives.empty() ? 0 : 100.0 * static_cast<double>(count) / static_cast<double>(lives.size());
+    }
+
+    /// The measure of each life that has one, sorted.
+    std::vector<double> sorted(const std::function<std::optional<double>(const LifeStory&)>& measure) const {
+        std::vector<double> values;
+        for (const LifeStory* life : lives) {
+            if (const auto value = measure(*life)) values.push_back(*value);
+        }
+        std::sort(values.begin(), values.end());
+        return values;
+    }
+
+    /// For each row, the number of lives in which it came up.
+    Counts reach(Counts LifeStory::*rows) const {
+        Counts lifeCounts;
+        for (const LifeStory* life : lives) {
+            for (const auto& [id, times] : life->*rows) lifeCounts[id] += times > 0 ? 1 : 0;
+        }
+        return lifeCounts;
+    }
+
+    std::vector<const LifeStory*> lives;
+};
+
+double quantile(const std::vector<double>& sorted, double share) {
+    return sorted[static_cast<std::size_t>(runtime::toInt(share * static_cast<double>(sorted.size() - 1)))];
+}
+
+/// "10th percentile/median/90th percentile", in units of `unit`.
+std::string spread(const std::vector<double>& sorted, double unit = 1) {
+    if (sorted.empty()) return "-";
+    return rounded(quantile(sorted, 0.1) / unit) + "/" + rounded(quantile(sorted, 0.5) / unit) + "/" +
+           rounded(quantile(sorted, 0.9) / unit);
+}
+
+/// How many lives got there, and at what ages.
+std::string milestone(const Group& group, int LifeStory::*age) {
+    const auto ages =
+        group.sorted([age](const auto& life) { return life.*age ? std::optional(life.*age) : std::nullopt; });
+    return rounded(group.percent([age](const auto& life) { return life.*age != 0; })) + "% at " + spread(ages);
+}
+
+void writeStandings(std::ostream& out, const Group& group) {
+    using Standing = LifeStory::Standing;
+    out << "  age  lives  assets (10,000s)     salary (1,000s)  health        mood\n" << std::left;
+    for (const int age : {20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90}) {
+        const auto all = [&](double Standing::*figure) {
+            return group.sorted([&](const LifeStory& life) -> std::optional<double> {
+                const auto standing = life.standingAt.find(age);
+                return standing == life.standingAt.end() ? std::nullopt : std::optional(standing->second.*figure);
+            });
+        };
+        if (all(&Standing::assets).empty()) return;
+        out << "  " << std::setw(5) << age << std::setw(7) << all(&Standing::assets).size() << std::setw(21)
+            << spread(all(&Standing::assets), 10000) << std::setw(17) << spread(all(&Standing::salary), 1000)
+            << std::setw(14) << spread(all(&Standing::health)) << spread(all(&Standing::mood)) << "\n";
+    }
+}
+
+void writeStrategy(std::ostream& out, Strategy strategy, const Group& group) {
+    out << "\n== " << nameOf(strategy) << ", " << group.lives.size() << " lives\n"
+        << "  ends at " << spread(group.sorted([](const auto& life) { return life.endAge; })) << "; work "
+        << milestone(group, &LifeStory::firstWorkAge) << "; home " << milestone(group, &LifeStory::firstHomeAge)
+        << "; ten million " << milestone(group, &LifeStory::highSocietyAge) << "\n  married "
+        << milestone(group, &LifeStory::weddingAge) << "; divorced "
+        << rounded(group.percent([](const auto& life) { return life.divorces > 0; })) << "%; with children "
+        << rounded(group.percent([](const auto& life) { return life.children > 0; })) << "%; months with an event "
+        << spread(group.sorted([](const auto& life) { return 100.0 * life.monthsWithAnEvent / life.months; })) << "%\n";
+
+    std::map<std::string, int> causes;
+    for (const LifeStory* life : group.lives) ++causes[life->cause.empty() ? "(none)" : plainText(life->cause)];
+    for (const auto& [cause, count] : causes) out << "  " << count << " x " << cause << "\n";
+    writeStandings(out, group);
+}
+
+/// Lists the rows that no life reached, then those that few did. Gives the share reached, in percent.
+template <class Record>
+double writeReach(std::ostream& out, const char* what, const IdList& rows, const Counts& lifeCounts, int few) {
+    std::string never, seldom;
+    int reached = 0;
+    for (const int id : rows) {
+        const int lives = countOf(lifeCounts, id);
+        const std::string name = " " + toText(id) + ":" + Record(id).getName1();
+        reached += lives > 0 ? 1 : 0;
+        if (lives == 0) never += name;
+        if (lives > 0 && lives <= few) seldom += name + "(" + toText(lives) + ")";
+    }
+    out << "  " << what << ": " << reached << " of " << rows.size() << "\n";
+    if (!never.empty()) out << "    never:" << never << "\n";
+    if (!seldom.empty()) out << "    seldom (lives):" << seldom << "\n";
+    return rows.empty() ? 100 : 100.0 * reached / static_cast<double>(rows.size());
+}
+
+template <class Record>
+void writeRepeats(std::ostream& out, const char* what, const Group& group, Counts LifeStory::*rows) {
+    std::map<int, double> perLife;
+    for (const LifeStory* life : group.lives) {
+        for (const auto& [id, times] : life->*rows) perLife[id] += times / static_cast<double>(group.lives.size());
+    }
+    std::vector<std::pair<int, double>> ranked(perLife.begin(), perLife.end());
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    ranked.resize(std::min(ranked.size(), kMostListed));
+    out << "  " << what << ":";
+    for (const auto& [id, times] : ranked)
+        out << " " << id << ":" << Record(id).getName1() << "(" << rounded(times) << ")";
+    out << "\n";
+}
+
+/// Gives the fewest different events of any decade that was lived in full.
+double writeDecades(std::ostream& out, const Group& careful) {
+    double fewest = careful.lives.empty() ? 0 : 1e9;
+    out << "\n== different events in each full decade of a careful life\n";
+    for (int decade = kFirstFullDecade; decade < kOldestAge; decade += kDecade) {
+        const auto counts = careful.sorted([decade](const LifeStory& life) {
+            return life.endAge >= decade + kDecade ? std::optional(countOf(life.eventsInDecade, decade)) : std::nullopt;
+        });
+        if (counts.empty()) break;
+        out << "  " << decade << "s: " << spread(counts) << ", fewest " << counts.front() << "\n";
+        fewest = std::min(fewest, counts.front());
+    }
+    return fewest;
+}
+
+class Goals {
+public:
+    void add(const std::string& goal, double measure, bool met) {
+        lines_ += (met ? "  ok    " : "  MISS  ") + goal + ": " + tenths(measure) + "\n";
+        allMet_ = allMet_ && met;
+    }
+    void atLeast(const std::string& goal, double measure, double least) {
+        add(goal + " (at least " + toText(least) + ")", measure, measure >= least);
+    }
+
+    bool write(std::ostream& out) const {
+        out << "\n== goals\n" << lines_;
+        return allMet_;
+    }
+
+private:
+    std::string lines_;
+    bool allMet_ = true;
+};
+
+void measureReach(std::ostream& out, const Group& all, Goals& goals) {
+    const int few = static_cast<int>(all.lives.size()) / 200;
+    const auto named = [](const ParameterSheet& row) { return !row.getName1().empty(); };
+    const auto ofType = [](int type) {
+        return rowsWhere<WrokParameter>([type](const auto& row) { return row.isType(type); });
+    };
+    const auto everyOne = [&]<class Record>(Record, const char* what, const IdList& rows, Counts LifeStory::*counts) {
+        goals.atLeast(std::string("% of ") + what, writeReach<Record>(out, what, rows, all.reach(counts), few), 100);
+    };
+
+    out << "\n== reached in some life\n";
+    everyOne(FriendParameter(), "friends met", rowsWhere<FriendParameter>(std::mem_fn(&FriendParameter::isFriend)),
+             &LifeStory::friendsMet);
+    everyOne(FriendParameter(), "men married", rowsWhere<FriendParameter>(std::mem_fn(&FriendParameter::isBoyFriend)),
+             &LifeStory::menMarried);
+    everyOne(WrokParameter(), "jobs held", ofType(ActivityType::Job), &LifeStory::activities);
+    everyOne(WrokParameter(), "businesses run", ofType(ActivityType::Business), &LifeStory::activities);
+    everyOne(CJParameter(), "achievements reached", rowsWhere<CJParameter>(named), &LifeStory::achievements);
+
+    const IdList events = rowsWhere<EventParameter>([](const auto& row) { return row.getType() != 0; });
+    goals.atLeast("% of events fired",
+                  writeReach<EventParameter>(out, "events", events, all.reach(&LifeStory::events), few), 95);
+    const IdList activities =
+        rowsWhere<WrokParameter>([&](const auto& row) { return named(row) && !row.isType(ActivityType::SubMenu); });
+    writeReach<WrokParameter>(out, "activities", activities, all.reach(&LifeStory::activities), 0);
+    const IdList messages = rowsWhere<MessageParameter>([](const auto& row) { return row.isSheet(MessageCol::Text); });
+    writeReach<MessageParameter>(out, "messages", messages, all.reach(&LifeStory::messages), 0);
+}
+
+void measureLives(const std::vector<LifeStory>& stories, const Group& careful, Goals& goals) {
+    const auto by = [](int LifeStory::*age, int latest) {
+        return [=](const LifeStory& life) { return life.*age != 0 && life.*age <= latest; };
+    };
+    goals.atLeast("% of careful lives ending at 75 to 95",
+                  careful.percent([](const auto& life) { return life.endAge >= 75 && life.endAge <= 95; }), kUsually);
+    goals.atLeast("% of careful lives with work by 25", careful.percent(by(&LifeStory::firstWorkAge, 25)), kUsually);
+    goals.atLeast("% of careful lives owning a home by 40", careful.percent(by(&LifeStory::firstHomeAge, 40)),
+                  kUsually);
+
+    const Group idle(stories, [](const auto& life) { return life.strategy == Strategy::Idle; });
+    goals.atLeast("% of idle lives ending before 50", idle.percent(by(&LifeStory::endAge, 49)), 100);
+    const Group ambitious(stories, [](const auto& life) { return isAmbitious(life.strategy); });
+    const double risen = ambitious.percent(by(&LifeStory::highSocietyAge, 54));
+    goals.add("% of ambitious lives with ten million before 55 (20 to 60)", risen, risen >= 20 && risen <= 60);
+
+    const Group all(stories, [](const auto&) { return true; });
+    goals.atLeast("% of all lives ending by 100", all.percent(by(&LifeStory::endAge, kLatestEnd)), 100);
+    goals.atLeast("% of all lives without a fault", all.percent([](const auto& life) { return life.fault.empty(); }),
+                  100);
+}
+
+}  // namespace
+
+bool writeReport(std::ostream& out, const std::vector<LifeStory>& stories) {
+    out << stories.size() << " lives. Three figures are the 10th percentile, the median and the 90th.\n";
+    for (const std::string_view name : kStrategyNames) {
+        const Strategy strategy = *strategyNamed(name);
+        const Group group(stories, [strategy](const auto& life) { return life.strategy == strategy; });
+        if (!group.lives.empty()) writeStrategy(out, strategy, group);
+    }
+
+    Goals goals;
+    const Group careful(stories, [](const auto& life) { return isCareful(life.strategy); });
+    measureLives(stories, careful, goals);
+    goals.atLeast("fewest different events in a decade", writeDecades(out, careful), kLeastEventsInADecade);
+    measureReach(out, Group(stories, [](const auto&) { return true; }), goals);
+
+    out << "\n== most repeated (times in a careful life)\n";
+    writeRepeats<EventParameter>(out, "events", careful, &LifeStory::events);
+    writeRepeats<MessageParameter>(out, "messages", careful, &LifeStory::messages);
+    writeRepeats<WrokParameter>(out, "activities", careful, &LifeStory::activities);
+
+    for (const LifeStory& life : stories) {
+        if (life.fault.empty()) continue;
+        out << "FAULT --strategy " << nameOf(life.strategy) << " --seed " << life.seed << ": " << life.fault << "\n";
+    }
+    return goals.write(out);
+}
+
+}  // namespace autoplay

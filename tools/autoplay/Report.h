@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+#include <vector>
+
+#include "tools/autoplay/LifeStory.h"
+
+namespace autoplay {
+
+/// Writes how the lives went, what was never reached, and each balance goal with its measure. True when every goal is
+/// met. It reads names from the workbook of the current run.
+bool writeReport(std::ostream& out, const std::vector<LifeStory>& stories);
+
+}  // namespace autoplay

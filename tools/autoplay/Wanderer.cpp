@@ -1,0 +1,87 @@
+#include "tools/autoplay/Wanderer.h"
+
+#include "life/actions/GiftActions.h"
+#include "life/actions/StatusActions.h"
+#include "life/managers/CJManage.h"
+#include "life/managers/StoreManage.h"
+#include "life/records/CJParameter.h"
+#include "life/records/GiftParameter.h"
+#include "life/records/WrokParameter.h"
+#include "life/state/GameData.h"
+
+namespace autoplay {
+namespace {
+
+using namespace life;
+
+constexpr int kTriesAMonth = 8;
+constexpr int kLeastUsefulStamina = 5;
+
+}  // namespace
+
+void Wanderer::spendMonth() {
+    static const std::vector kButtons{StatusActions::onGame,   StatusActions::onGame,   StatusActions::onGame,
+                                      StatusActions::onFriend, StatusActions::onFriend, StatusActions::onWrok,
+                                      StatusActions::onWrok,   StatusActions::onGold};
+    for (int tries = 0; tries < kTriesAMonth && gameData().getSXValue(Attr::Stamina) >= kLeastUsefulStamina; ++tries) {
+        if (!hands.follow({anyOf(kButtons), {}})) return;
+        hands.settle();
+        tapAnyRow();
+        hands.backToStatusScreen();
+    }
+    if (hands.isLifeOver() || gameData().month != Month::December) return;
+    goShopping();
+    if (chance(0.2)) StatusActions::onModel();
+    hands.backToStatusScreen();
+}
+
+void Wanderer::tapAnyRow() {
+    for (auto list = hands.top<ListWindow>(); list && !list->rows.empty();) {
+        const auto row = anyOf(list->rows);
+        if (list->kind == ListWindow::Rows::Charity) {
+            return GiftActions::offerToCharity(std::static_pointer_cast<GiftParameter>(row));
+        }
+        if (!Hands::takesTaps(*row)) return;
+        hands.tap(row);
+        const auto next = hands.top<ListWindow>();
+        list = next == list ? nullptr : next;
+    }
+    hands.confirm(chance(0.1) ? Answer::No : chance(0.15) ? Answer::SecondOk : Answer::Ok);
+    if (const auto window = hands.top<FriendWindow>()) pressAnyButton(*window);
+    if (const auto window = hands.top<ChildWindow>()) pressAnyButton(*window);
+}
+
+void Wanderer::pressAnyButton(FriendWindow& window) {
+    if (window.canChat() && window.onChat()) {
+        const ChatQuiz quiz;
+        if (!quiz.questions.empty()) quiz.ask(anyOf(quiz.questions));
+    }
+    hands.settle();
+    if (window.canSendMessage()) window.onOK();
+    hands.settle();
+    if (hands.isLifeOver()) return;
+    if (chance(0.1) && window.onGift()) return GiftActions::offerToSell(anyOf(window.myData->giftList));
+    hands.settle();
+    if (!window.canDate()) return;
+    if (window.isHusband() && chance(0.2)) return window.onAddChild();
+    window.onDate(runtime::randomBelow(FriendVisit::kDates));
+}
+
+void Wanderer::pressAnyButton(ChildWindow& window) {
+    static const std::vector kButtons{&ChildVisit::onM1, &ChildVisit::onM2, &ChildVisit::onM3, &ChildVisit::onChat,
+                                      &ChildVisit::onOK};
+    if (!window.myData->isDead()) (window.*anyOf(kButtons))();
+}
+
+void Wanderer::goShopping() {
+    CJManage& coupons = CJManage::instance();
+    for (const auto& achievement : coupons.getCouponList()) {
+        if (coupons.markForCoupon(*achievement)) coupons.takeCoupon(achievement->id);
+    }
+    StoreManage::instance().addStore1();
+    const auto item = std::static_pointer_cast<GiftParameter>(anyOf(hands.top<ListWindow>()->rows));
+    if (item->getType() == GiftKind::Trial) StoreManage::instance().offer(item);
+    hands.backToStatusScreen();
+}
+
+}  // namespace autoplay

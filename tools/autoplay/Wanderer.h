@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tools/autoplay/Chance.h"
+#include "tools/autoplay/Player.h"
+
+namespace autoplay {
+
+/// A player who taps at random. She finds what no plan leads to: loans left unpaid, divorces, the VIP shop.
+class Wanderer : public Player {
+public:
+    using Player::Player;
+
+    void spendMonth() override;
+    bool watchesAdvert() override { return chance(0.5); }
+    bool renewsLease() override { return chance(0.9); }
+
+private:
+    void tapAnyRow();
+    void pressAnyButton(life::FriendWindow& window);
+    void pressAnyButton(life::ChildWindow& window);
+    void goShopping();
+};
+
+}  // namespace autoplay

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+#include <thread>
+
+#include "framework/data/XLSData.h"
+#include "life/managers/GameAssetsManage.h"
+#include "life/workbook/EmbeddedWorkbook.h"
+#include "runtime/io/Files.h"
+#include "tools/autoplay/Lives.h"
+#include "tools/autoplay/Report.h"
+
+namespace {
+
+using namespace autoplay;
+
+constexpr const char* kUsage = R"(usage: autoplay [options]
+  --lives N        how many lives to live (1000)
+  --seed N         the first life's seed; the others follow it (1)
+  --strategy NAME  career, business, family, idle or random; may be repeated (all five, in turn)
+  --diary          print the first life's diary instead of the report
+  --workbook FILE  read this .xls instead of the embedded workbook
+  --jobs N         processes to use (one for each core)
+  --check          fail when a balance goal is missed
+)";
+
+struct Options {
+    int lives = 1000;
+    int seed = 1;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<Strategy> strategies;
+    std::string workbook;
+    bool diary = false;
+    bool check = false;
+};
+
+std::optional<Options> readOptions(const std::vector<std::string>& words) {
+    Options options;
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        const std::string& option = words[index];
+        if (option == "--diary" || option == "--check") {
+            (option == "--diary" ? options.diary : options.check) = true;
+            continue;
+        }
+        if (++index == words.size()) return std::nullopt;
+        const std::string& value = words[index];
+        const int number = runtime::toInt(runtime::toNumber(value));
+        if (option == "--workbook") {
+            options.workbook = value;
+        } else if (option == "--strategy" && strategyNamed(value)) {
+            options.strategies.push_back(*strategyNamed(value));
+        } else if (number > 0 && (option == "--lives" || option == "--seed" || option == "--jobs")) {
+            (option == "--lives" ? options.lives : option == "--seed" ? options.seed : options.jobs) = number;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.strategies.empty()) {
+        for (const std::string_view name : kStrategyNames) options.strategies.push_back(*strategyNamed(name));
+    }
+    return options;
+}
+
+Workbook loadWorkbook(const std::string& path) {
+    const runtime::RunScope run;
+    const auto file = path.empty() ? std::nullopt : runtime::readFile(path);
+    if (!path.empty() && !file) throw std::runtime_error("cannot read " + path);
+    auto workbook = std::make_shared<framework::XLSData>();
+    workbook->loadByteArray(file ? runtime::ByteView(*file) : life::embeddedWorkbook());
+    if (workbook->excelFile.sheets.empty()) throw std::runtime_error("the workbook has no sheets");
+    return workbook;
+}
+
+int run(const Options& options) {
+    const Workbook workbook = loadWorkbook(options.workbook);
+    if (options.diary) {
+        const LifeStory story = liveALife(workbook, options.strategies.front(), options.seed, &std::cout);
+        if (!story.fault.empty()) throw std::runtime_error(story.fault);
+        return 0;
+    }
+
+    const auto stories = liveLives(workbook, options.strategies, options.seed, options.lives, options.jobs);
+    const runtime::RunScope run;
+    life::GameAssetsManage::instance().myXLSData = workbook;
+    const bool balanced = writeReport(std::cout, stories);
+    return options.check && !balanced ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    const auto options = readOptions({arguments + 1, arguments + count});
+    if (!options) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    try {
+        return run(*options);
+    } catch (const std::exception& fault) {
+        std::cerr << "autoplay: " << fault.what() << "\n";
+        return 1;
+    }
+}
