@@ -69,7 +69,7 @@ bool WrokManage::isReady() {
             if (!isBuyHomeReady()) return false;
             if (life.wrokID == 0 || life.wrokIDType != WorkKind::Owner) return true;
             if (life.wrokID != activity->id) return refuseWithTerms(*activity, "(创业中)");
-            addRunID(ActivityId::ManageBusiness);
+            addRunID(ActivityId::CloseBusiness);
             return false;
         default: return true;
     }

@@ -16,21 +16,21 @@ constexpr int Money = 10;
 constexpr int Stamina = 11;
 
 // Skills. The first three are raised by the part-time job that they scale.
-constexpr int MasterSkill = 12;
-constexpr int StageSkill = 13;
-constexpr int CraftSkill = 16;
+constexpr int Drawing = 12;
+constexpr int Writing = 13;
+constexpr int Eloquence = 16;
 constexpr int Talent = 14;
-constexpr int Hobby = 15;
+constexpr int Cooking = 15;
 
 // Certificates, built by courses.
-constexpr int Certificate1 = 19;
-constexpr int Certificate2 = 20;
-constexpr int TutorCertificate = 21;
-constexpr int Certificate4 = 22;
-constexpr int Certificate5 = 23;
-constexpr int Certificate6 = 24;
-constexpr int Certificate7 = 88;
-constexpr int Certificate8 = 91;
+constexpr int AccountingCertificate = 19;
+constexpr int TeachingCertificate = 20;
+constexpr int EnglishCertificate = 21;
+constexpr int LawCertificate = 22;
+constexpr int ProgrammingCertificate = 23;
+constexpr int MbaCertificate = 24;
+constexpr int DrivingLicence = 88;
+constexpr int DivingCertificate = 91;
 
 // Family.
 constexpr int FatherRelation = 25;

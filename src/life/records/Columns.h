@@ -217,6 +217,7 @@ constexpr int Name = 2;
 constexpr int Lasting = 3;
 constexpr int Goal = 4;  ///< a condition list, or the activity to own
 constexpr int Icon = 5;
+constexpr int Picture = 5;
 constexpr int GoalText = 6;
 constexpr int UsesGoalText = 7;
 }  // namespace AchievementCol

@@ -36,7 +36,7 @@ bool MonthParameter::isWrokID(int activity, int need, bool show) const {
 }
 
 bool MonthParameter::isRenQi() const {
-    return countOf(wrokIDList, ActivityId::StageJob) == 0 && countOf(wrokIDList, ActivityId::MasterJob) == 0 &&
+    return countOf(wrokIDList, ActivityId::WritingJob) == 0 && countOf(wrokIDList, ActivityId::DrawingJob) == 0 &&
            countOf(wrokIDList, ActivityId::FameJob) == 0;
 }
 

@@ -26,7 +26,7 @@ DataList skilledJob(int skill, int payPerPoint, double mostPay, int training) {
 // The more famous the player is, the more her new fans depend on her friends' support. The pay follows all her fans.
 DataList fameJob() {
     const std::int64_t appeal =
-        toInt64(attribute(Attr::Charm) * 10 + attribute(Attr::Talent) * 10 + attribute(Attr::CraftSkill) * 10 +
+        toInt64(attribute(Attr::Charm) * 10 + attribute(Attr::Talent) * 10 + attribute(Attr::Eloquence) * 10 +
                 attribute(Attr::EmotionalIntelligence) * 10 + attribute(Attr::Intelligence) * 10);
     const double fame = toInt64(std::min(attribute(Attr::Popularity), kFullFame) / 10'000) / 100.0;
 
@@ -42,15 +42,15 @@ DataList fameJob() {
 
 DataList partTimePay(int activity) {
     switch (activity) {
-        case ActivityId::TutorJob: return {award(Attr::Money, attribute(Attr::TutorCertificate) * 5)};
-        case ActivityId::CharmJob: return {award(Attr::Money, (attribute(Attr::Charm) - 90) * 100 + 500)};
-        case ActivityId::CraftJob: return skilledJob(Attr::CraftSkill, 5, 1000, 1);
-        case ActivityId::StageJob: return skilledJob(Attr::StageSkill, 10, 5000, 2);
-        case ActivityId::MasterJob: return skilledJob(Attr::MasterSkill, 10, 6000, 2);
+        case ActivityId::TutorJob: return {award(Attr::Money, attribute(Attr::EnglishCertificate) * 5)};
+        case ActivityId::ModelJob: return {award(Attr::Money, (attribute(Attr::Charm) - 90) * 100 + 500)};
+        case ActivityId::GuideJob: return skilledJob(Attr::Eloquence, 5, 1000, 1);
+        case ActivityId::WritingJob: return skilledJob(Attr::Writing, 10, 5000, 2);
+        case ActivityId::DrawingJob: return skilledJob(Attr::Drawing, 10, 6000, 2);
         case ActivityId::FameJob: return fameJob();
         case ActivityId::WitsJob:
             return {award(Attr::Money, attribute(Attr::EmotionalIntelligence) * 5 + attribute(Attr::Intelligence) * 4 +
-                                           attribute(Attr::CraftSkill))};
+                                           attribute(Attr::Eloquence))};
         default: return {};
     }
 }

@@ -46,7 +46,7 @@ public:
     /// Whether condition texts, and whether award texts, name it.
     bool isShowTJ() const { return getSheetInt(AttrCol::Hidden) == 0; }
     bool isShownInAwards() const { return isSheetNull(AttrCol::Display); }
-    int isSXType() const { return id == Attr::MasterSkill || id == Attr::StageSkill ? 1 : 0; }
+    int isSXType() const { return id == Attr::Drawing || id == Attr::Writing ? 1 : 0; }
     double getUserSXValue() const;
     /// A new record of the role whose relationship this is.
     std::shared_ptr<FriendParameter> getFriendParameter() const;

@@ -125,13 +125,13 @@ TEST_F(ListTest, AwardTextsCarrySignsAndNoRoundingNoise) {
 }
 
 TEST_F(ListTest, TheLogCountsByIdTypeAndIcon) {
-    workbook.set(Sheet::Activities, ActivityId::StageJob,
+    workbook.set(Sheet::Activities, ActivityId::WritingJob,
                  {{ActivityCol::Type, ActivityType::PartTime}, {ActivityCol::Icon, 3}});
     MonthParameter log;
     EXPECT_FALSE(log.isWrokID(5, 0));
     log.addWrok(WrokParameter(5));
     EXPECT_TRUE(log.isRenQi());
-    log.addWrok(WrokParameter(ActivityId::StageJob), 25);
+    log.addWrok(WrokParameter(ActivityId::WritingJob), 25);
     EXPECT_FALSE(log.isRenQi());
     EXPECT_EQ(log.yhListTypeID[3], 25);
     EXPECT_EQ(log.getWrokTypeList(ActivityType::PartTime), 0) << "at 18";

@@ -14,10 +14,11 @@ protected:
 
     ActivityEngine() {
         activity(kFlyers, ActivityType::PartTime, "发传单", {{ActivityCol::Costs, "11-5"}});
-        activity(
-            kCourse, ActivityType::Course, "考证",
-            {{ActivityCol::Costs, "11-5"}, {ActivityCol::Skill, Attr::Certificate1}, {ActivityCol::Awards, "19-50"}});
-        workbook.set(Sheet::Attributes, Attr::Certificate1, {{AttrCol::Cap, 100}});
+        activity(kCourse, ActivityType::Course, "考证",
+                 {{ActivityCol::Costs, "11-5"},
+                  {ActivityCol::Skill, Attr::AccountingCertificate},
+                  {ActivityCol::Awards, "19-50"}});
+        workbook.set(Sheet::Attributes, Attr::AccountingCertificate, {{AttrCol::Cap, 100}});
     }
 
     /// What starting the activity brings up: the labels of its confirmation, or the refusal.
@@ -64,7 +65,7 @@ TEST_F(ActivityEngine, OneJobOneBusinessOneLoan) {
     activity(kClerk + 1, ActivityType::Job, "会计");
     activity(kShop + 1, ActivityType::Business, "书店");
     activity(ActivityId::Overtime, ActivityType::Single, "加班", {{ActivityCol::Costs, "11-5"}});
-    activity(ActivityId::ManageBusiness, ActivityType::Plain, "打理生意");
+    activity(ActivityId::CloseBusiness, ActivityType::Plain, "打理生意");
     workbook.set(Sheet::Activities, kClerk, {{ActivityCol::Flag, 1}});
     EXPECT_EQ(outcomeOf(kClerk), "求职//放弃");
     settleAndTake(kClerk);

@@ -71,7 +71,7 @@ TEST_F(MonthlyTurn, PopularityFadesInAMonthWithoutAnAppearance) {
     for (const auto& [before, appeared, after] :
          {std::tuple{999, false, 999}, {5000, false, 4995}, {5000, true, 5000}}) {
         set(Attr::Popularity, before);
-        if (appeared) player().myMonthParameter.wrokIDList[ActivityId::StageJob] = 1;
+        if (appeared) player().myMonthParameter.wrokIDList[ActivityId::WritingJob] = 1;
         runMonth(20, 5);
         EXPECT_EQ(value(Attr::Popularity), after);
     }
