@@ -1,4 +1,5 @@
 #include "life/managers/EffectManage.h"
+#include "life/managers/RoleManage.h"
 #include "life/records/MenuParameter.h"
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
@@ -105,6 +106,24 @@ TEST_F(Windows, AGiftThatIsUsedUpIsLocked) {
         dismissUntil("Win1UI");
     }
     EXPECT_THROW(pressRow(gift), DriverError);
+}
+
+TEST_F(Windows, ACharityRowCountsDownAndThenRefuses) {
+    int role = 1;
+    while (!FriendParameter::getData(role)->isBoyFriend()) ++role;
+    const auto giver = roleManage().addRole(role);
+    giver->addGiftAward();
+    gameData().gameModel = GameMode::HighSociety;
+    settle();
+    dismissUntil();
+
+    openMenu(MenuId::Gifts);
+    EXPECT_THAT(textOf("infoTxt"), testing::EndsWith("x1"));
+    pressRow(giver->getName1());
+    press("onOK");
+    EXPECT_THAT(textOf("infoTxt"), testing::EndsWith("x0"));
+    tapText(giver->getName1() + ":");
+    EXPECT_TRUE(sees("没有了。"));
 }
 
 TEST_F(Windows, CelebrationIconsFallOffTheScreen) {

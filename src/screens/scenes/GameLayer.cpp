@@ -1,5 +1,6 @@
 #include "screens/scenes/GameLayer.h"
 
+#include "framework/effects/ScreenTransition.h"
 #include "framework/world/WorldManage.h"
 #include "life/actions/StatusActions.h"
 #include "screens/debug/ToolLayer.h"
@@ -30,6 +31,8 @@ GameLayer::GameLayer() {
 }
 
 void GameLayer::onSelectRole() {
+    // A slot screen that goes straight on was never seen: what fades into play must be the picture before it.
+    framework::ScreenTransition::instance().alphaEffect();
     renewWindowsLayer();
     removeAllChild(false);
     const auto slots = addView<SelectRole>();
