@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "life/managers/ManageCore.h"
+#include "life/records/Attr.h"
 #include "life/records/Fwd.h"
 
 namespace life {
@@ -36,7 +37,10 @@ public:
     std::vector<std::shared_ptr<WrokParameter>> getWrokist() const;
 
     /// The gauges of the status screen.
-    std::vector<int> sxID{4, 5, 6, 7, 8, 9, 10, 11, 25, 26};
+    std::vector<int> sxID{Attr::Charm,         Attr::Intelligence, Attr::EmotionalIntelligence,
+                          Attr::Mood,          Attr::Health,       Attr::Popularity,
+                          Attr::Money,         Attr::Stamina,      Attr::FatherRelation,
+                          Attr::MotherRelation};
     /// The rows of the menus: money, relationships, work and study, leisure.
     std::vector<int> goldID{21, 22, 24, 23};
     std::vector<int> friendID{31, 32, 33, 34, 35};
@@ -45,8 +49,13 @@ public:
     /// The activities that a life's activity list starts with.
     std::vector<int> wrokID{1, 2, 3};
     /// The two parts of the list of further attributes.
-    std::vector<int> userSXArray{8, 46, 7, 64, 4, 63, 5, 6, 9, 97, 16, 13, 15, 12, 14, 85};
-    std::vector<int> userSXArray2{19, 20, 21, 22, 23, 24, 88, 91};
+    std::vector<int> userSXArray{
+        Attr::Health,     Attr::MeanHealth,     Attr::Mood,         Attr::MeanMood,
+        Attr::Charm,      Attr::BusinessFactor, Attr::Intelligence, Attr::EmotionalIntelligence,
+        Attr::Popularity, Attr::Prestige,       Attr::CraftSkill,   Attr::StageSkill,
+        Attr::Hobby,      Attr::MasterSkill,    Attr::Talent,       Attr::FriendSupport};
+    std::vector<int> userSXArray2{Attr::Certificate1, Attr::Certificate2, Attr::TutorCertificate, Attr::Certificate4,
+                                  Attr::Certificate5, Attr::Certificate6, Attr::Certificate7,     Attr::Certificate8};
 };
 
 }  // namespace life

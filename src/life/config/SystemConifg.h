@@ -10,6 +10,8 @@ namespace life {
 struct SystemConifg {
     /// This product's key in the link table.
     static constexpr const char* gameName = "ZUNFA";
+    /// A save key that the life simulation does not use.
+    static constexpr const char* GAME_NAME = "mirth";
 
     static SystemConifg& instance() { return runtime::runLong<SystemConifg>(); }
 

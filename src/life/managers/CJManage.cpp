@@ -47,6 +47,14 @@ CJManage::Achievements CJManage::getTypeArray2() const {
         ArrayTool::getNumArray(AchievementId::FirstOfSecondGroup, AchievementId::LastOfSecondGroup));
 }
 
+CJManage::Achievements CJManage::getHomeArray() const {
+    return getCJParameterList(ArrayTool::getNumArray(AchievementId::FirstHome, AchievementId::LastHome));
+}
+
+CJManage::Achievements CJManage::getCarArray() const {
+    return getCJParameterList(ArrayTool::getNumArray(AchievementId::FirstCar, AchievementId::LastCar));
+}
+
 CJManage::Achievements CJManage::getCJParameterList(const std::vector<int>& ids, int mode) const {
     Achievements listed;
     if (mode != 1) return listed;
@@ -90,8 +98,7 @@ bool CJManage::markInBook(const CJParameter& achievement) {
 
 CJManage::Achievements CJManage::getCouponList() const {
     Achievements rows = getTypeArray1();
-    const Achievements carried = getUserFinishCJ(rows);
-    rows.insert(rows.end(), carried.begin(), carried.end());
+    append(rows, getUserFinishCJ(rows));
     return rows;
 }
 

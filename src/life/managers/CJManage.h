@@ -18,6 +18,9 @@ public:
     /// The reached achievements of the coupon group and of the second group. A debug build lists them all.
     Achievements getTypeArray1() const;
     Achievements getTypeArray2() const;
+    /// The same of the groups for owning a home and a car, which no page shows.
+    Achievements getHomeArray() const;
+    Achievements getCarArray() const;
     Achievements getCJParameterList(const std::vector<int>& ids, int mode = 1) const;
     /// The lasting achievements of earlier lives that are not among those shown.
     Achievements getUserFinishCJ(const Achievements& shown) const;

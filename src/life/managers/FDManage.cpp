@@ -18,8 +18,7 @@ void FDManage::onMaryWages(Money wage) {
 std::vector<std::shared_ptr<GiftParameter>> FDManage::getAllGiftList() const {
     std::vector<std::shared_ptr<GiftParameter>> gifts;
     for (const auto& character : gameData().roleList) {
-        if (!character->isBoyFriend()) continue;
-        for (const auto& gift : character->getAllGiftList()) gifts.push_back(gift);
+        if (character->isBoyFriend()) append(gifts, character->getAllGiftList());
     }
     return gifts;
 }

@@ -80,7 +80,7 @@ void GameManage::addMiniGame1() { WrokManage::instance().addRunID(ActivityId::Mi
 
 void GameManage::addGameView1() {
     auto& handOff = bridge::PlatformAttribute::instance();
-    if (gameData().wrokIDType == WorkKind::Owner) {
+    if (gameData().runsBusiness()) {
         handOff.allData.set(bridge::PlatformAttribute::kScoreFactor, scoreFactor());
     }
     handOff.movieFunction2 = [&adverts = AdAwardManage::instance()] { adverts.onYes(); };

@@ -36,13 +36,12 @@ IdList candidatesAfter(const WrokParameter& activity) {
 
 DataList awardsOf(const MessageParameter& message) {
     DataList awards;
-    const auto append = [&awards](const DataList& more) { awards.insert(awards.end(), more.begin(), more.end()); };
     const auto& partner = systemData().selectFriendParameter;
     if (partner && message.getType() == MessageType::Date) {
         awards.push_back(DataA::getID_Value(Attr::Mood, partner->getGXValue1() / kRelationshipPerMoodPoint + 1));
-        if (message.getSheetInt(MessageCol::DateAward) != 0) append(partner->getAward1());
+        if (message.getSheetInt(MessageCol::DateAward) != 0) append(awards, partner->getAward1());
     }
-    append(message.getAwardArr());
+    append(awards, message.getAwardArr());
     return awards;
 }
 

@@ -7,6 +7,7 @@
 
 #include "life/config/LC.h"
 #include "life/config/SXConfig.h"
+#include "life/managers/AdAwardManage.h"
 #include "life/managers/GameManage.h"
 #include "life/managers/MessageManage.h"
 #include "life/managers/WinManage.h"
@@ -32,9 +33,7 @@ constexpr double kPensionShare = 0.1;
 constexpr double kPensionShareWithChildren = 0.2;
 constexpr double kPopularityDecay = 0.001;
 
-bool isRetired() { return gameData().getSXValue(Attr::Retired) == 1; }
 bool hasChildren() { return gameData().getSXValue(Attr::LivingChildren) != 0; }
-bool isOwner() { return gameData().wrokIDType == WorkKind::Owner; }
 void showMessage(int id) { MessageManage::instance().addMessageID(id); }
 
 void sampleLifetimeMeans() {
@@ -49,7 +48,7 @@ void sampleLifetimeMeans() {
 
 /// An employee with nowhere to live loses her job, or a month of her pension.
 void turnAwayHomeless() {
-    if (isRetired()) return showMessage(MessageId::RetiredHomeless);
+    if (gameData().isRetired()) return showMessage(MessageId::RetiredHomeless);
     gameData().wrokID = 0;
     showMessage(MessageId::JobLostHomeless);
 }
@@ -57,8 +56,8 @@ void turnAwayHomeless() {
 /// January's dismissals and retirements.
 void reviewCareer() {
     GameData& life = gameData();
-    if (life.month != Month::January || isRetired()) return;
-    if (!isOwner()) return WrokParameter(life.wrokID).getGZ().runEvent();
+    if (life.month != Month::January || life.isRetired()) return;
+    if (!life.runsBusiness()) return WrokParameter(life.wrokID).getGZ().runEvent();
     if (life.year < kOwnerRetirementAge) return;
     life.setSXValue(Attr::Retired, 1);
     showMessage(hasChildren() ? MessageId::OwnerRetiresWithChildren : MessageId::OwnerRetires);
@@ -72,9 +71,10 @@ void fadePopularity() {
 }
 
 const char* reviewTitle(double salary, double previous) {
-    if (salary > previous) return isOwner() ? "本年度月收入额稳中有升" : "恭喜你，涨薪了。";
-    if (salary < previous) return isOwner() ? "本年度月收入额有所下降" : "公司根据你的综合能力，重新调整了薪资。";
-    return isOwner() ? "本年度月收入额依然稳定" : "没有降薪，没被裁员，真好。";
+    const bool owner = gameData().runsBusiness();
+    if (salary > previous) return owner ? "本年度月收入额稳中有升" : "恭喜你，涨薪了。";
+    if (salary < previous) return owner ? "本年度月收入额有所下降" : "公司根据你的综合能力，重新调整了薪资。";
+    return owner ? "本年度月收入额依然稳定" : "没有降薪，没被裁员，真好。";
 }
 
 double whole(double amount) { return static_cast<double>(runtime::toInt64(amount)); }
@@ -99,6 +99,7 @@ void reviewSalary() {
         },
         [] {
             gameData().setSXValue(Attr::SalaryBonus, 0);
+            AdAwardManage::instance().withdraw();
             roleManage().addWrokAward();
         });
 
@@ -127,11 +128,11 @@ void RoleManage::onNextDay() {
     addChildEvent();
 
     GameData& life = gameData();
-    if (isOwner() && life.year < kOwnerRetirementAge && life.month == Month::November) {
+    if (life.runsBusiness() && life.year < kOwnerRetirementAge && life.month == Month::November) {
         GameManage::instance().addMiniGame1();
     }
     if (life.wrokID != 0) {
-        if (!isOwner() && life.getSXValue(Attr::HomeFactor) < 1) return turnAwayHomeless();
+        if (!life.runsBusiness() && life.getSXValue(Attr::HomeFactor) < 1) return turnAwayHomeless();
         reviewCareer();
     }
     if (life.wrokID != 0) addZGZ();
@@ -139,14 +140,14 @@ void RoleManage::onNextDay() {
 }
 
 void RoleManage::addZGZ() {
-    if (gameData().month == Month::January && !isRetired()) return reviewSalary();
+    if (gameData().month == Month::January && !gameData().isRetired()) return reviewSalary();
     addWrokAward();
 }
 
 void RoleManage::addWrokAward() {
     GameData& life = gameData();
     if (life.wrokID == 0) return;
-    const bool retired = isRetired();
+    const bool retired = life.isRetired();
     if (!retired && life.getSXValue(Attr::Health) < kHealthToBePaid) {
         windows().addClickInfo("因身体状况不好，停薪留职一个月。");
         return;
@@ -168,7 +169,9 @@ int RoleManage::getJKValue(const std::vector<double>& samples) {
     return samples.empty() ? 0 : runtime::toInt(sum / static_cast<double>(samples.size()));
 }
 
-bool RoleManage::isAgeReady(Range range) const { return range.contains(gameData().year); }
+bool RoleManage::isAgeReady(Range range) const { return ParameterSheet::isAgeReady(range); }
+
+bool RoleManage::isAgeReadySame(Range date) const { return ParameterSheet::isAgeReadySame(date); }
 
 bool RoleManage::isLoan() const {
     const auto& owned = gameData().userWrokList;

@@ -15,6 +15,8 @@ class RoleManage : public ManageCore {
 public:
     using Person = std::shared_ptr<FriendParameter>;
 
+    /// The student years.
+    static constexpr Range AGE_22{19, 22};
     /// The ages at which work and study need a home.
     static constexpr Range AGE_23{23, 100};
 
@@ -44,7 +46,9 @@ public:
     int getAllFriendValue(Circle circle, int attribute) const;
     /// Raises attribute `record` to attribute `current` when that is higher.
     void setSXValueMaxID(int current, int record);
+    /// The player's age is within the range; it is month `date.high` of her age `date.low`.
     bool isAgeReady(Range range) const;
+    bool isAgeReadySame(Range date) const;
     bool isLoan() const;
     /// Whether the player has somewhere to live; tells her when she has not.
     bool isBuyHome() const;

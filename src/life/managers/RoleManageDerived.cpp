@@ -107,7 +107,7 @@ void RoleManage::dataInit() {
     set(Attr::TotalAssets, assets);
     set(Attr::HomeFactor, owned.homeFactor);
     set(Attr::HomesBought, owned.homesBought);
-    set(Attr::Loans, owned.loans);
+    life.getSXParameter(Attr::Loans).value1 = owned.loans;  // debt is negative, and setting would stop it at 0
     set(Attr::BestCar, owned.bestCar);
     set(Attr::BestHomeEver, std::max(get(Attr::BestHomeEver), owned.bestHomeBought));
     set(Attr::AssetsInMillions, std::trunc(get(Attr::TotalAssets) / kMillion));
@@ -136,7 +136,7 @@ void RoleManage::dataInit() {
 
     set(Attr::Wits, std::trunc(get(Attr::Intelligence) + get(Attr::EmotionalIntelligence)));
     set(Attr::Job, life.wrokID);
-    set(Attr::RunsBusiness, life.wrokIDType == WorkKind::Owner ? 1 : 0);
+    set(Attr::RunsBusiness, life.runsBusiness() ? 1 : 0);
     setSXValueMaxID(Attr::Salary, Attr::HighestSalary);
     set(Attr::PartTimeJobsPerYear, life.logMonthParameter.getWrokTypeList(ActivityType::PartTime));
     const Counters& datesByKind = life.logMonthParameter.yhListTypeID;

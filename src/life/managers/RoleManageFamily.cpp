@@ -57,9 +57,13 @@ void RoleManage::addRoleEvent() {
 }
 
 void RoleManage::addChildEvent() {
+    // The message of the husband's support, or of his death, has left a pass in force in which no child's event is
+    // ready.
+    AEventManage& events = AEventManage::instance();
+    events.runType = RunType::Characters;
     for (const Person& character : cast()) {
         systemData().myFriendParameter = character;
-        if (isLivingChild(character)) AEventManage::instance().addRunArrayID(character->getAllEventList());
+        if (isLivingChild(character)) events.addRunArrayID(character->getAllEventList());
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <array>
 #include <memory>
 
+#include "framework/helpers/ArrayTool.h"
 #include "life/managers/ManageCore.h"
 #include "life/records/Fwd.h"
+#include "life/records/Rows.h"
 
 namespace life {
 
@@ -12,8 +13,6 @@ namespace life {
 class StoreManage : public ManageCore {
 public:
     static constexpr const char* kTitle = "VIP商店";
-    /// The shop's rows of the gift sheet.
-    static constexpr std::array<int, 7> storeArr1{41, 42, 43, 44, 45, 46, 47};
 
     static StoreManage& instance() { return runtime::runLong<StoreManage>(); }
 
@@ -26,6 +25,9 @@ public:
     int getBuyNum() const;
     /// True while one more may be tried; says so when not.
     bool isBuyVIPNumMax() const;
+
+    /// The shop's rows of the gift sheet.
+    const IdList storeArr1 = framework::ArrayTool::getNumArray(GiftId::FirstShopItem, GiftId::LastShopItem);
 };
 
 }  // namespace life

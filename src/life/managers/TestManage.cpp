@@ -1,5 +1,7 @@
 #include "life/managers/TestManage.h"
 
+#include "framework/log/DebugManage.h"
+#include "life/managers/AEventManage.h"
 #include "life/managers/RoleManage.h"
 #include "life/records/EventParameter.h"
 #include "life/records/FriendParameter.h"
@@ -19,5 +21,11 @@ void TestManage::addMary() {
 }
 
 void TestManage::addAllEventWin() { gameLayer().showEventBrowser(); }
+
+void TestManage::addAllEventString() {
+    std::string text;
+    for (const auto& event : AEventManage::instance().allEventList) text += event->getAllInfo() + "\r";
+    framework::DebugManage::addLoggerView(text);
+}
 
 }  // namespace life

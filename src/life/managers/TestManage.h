@@ -11,7 +11,10 @@ public:
 
     /// Opens the wedding on the current character's first event.
     void addMary();
+    /// Opens the event browser.
     void addAllEventWin();
+    /// Shows the debug text of every event in the log view.
+    void addAllEventString();
 };
 
 }  // namespace life

@@ -16,7 +16,7 @@ bool UIManage::addReminder(int hint, std::string text, Action next) {
 }
 
 bool UIManage::addHitWin1(Action next) {
-    return gameData().wrokIDType == WorkKind::Owner && addReminder(Hint::BusinessStress, LC::hitWrok2, std::move(next));
+    return gameData().runsBusiness() && addReminder(Hint::BusinessStress, LC::hitWrok2, std::move(next));
 }
 
 }  // namespace life

@@ -2,6 +2,8 @@
 
 #include "life/managers/WrokManage.h"
 
+#include <utility>
+
 #include "life/config/LC.h"
 #include "life/managers/AdAwardManage.h"
 #include "life/managers/FDManage.h"
@@ -110,14 +112,7 @@ void WrokManage::addRunWrokParameter(Activity activity) {
         selection.selectRows(activity->getName1(), activity->getMenuList());
         return windows().addWin1();
     }
-    if (activity->isType(ActivityType::Gift) && activity->getType21() == 1) {
-        // The player may go on while the video loads, so the reward takes its own activity in hand again.
-        return AdAwardManage::instance().addGiftADPlay([this, activity, menu = selection.myMenuParameter] {
-            systemData().myMenuParameter = menu;
-            myWrokParameter = systemData().myWrokParameter = systemData().myWrokParameterIng = activity;
-            onOK1();
-        });
-    }
+    if (activity->isType(ActivityType::Gift) && activity->getType21() == 1) return giveForAdvert();
     if (activity->isType(ActivityType::GameOfChance)) return onOK2();
     if (activity->isBuyHomeType()) {
         if (gameData().getItemData(activity->id)) return offerEndOfLease(activity, model->txt1);
@@ -127,6 +122,21 @@ void WrokManage::addRunWrokParameter(Activity activity) {
     if (!isReady()) return;
     if (activity->getType14() == 1) return offerPurchase();
     confirm();
+}
+
+// The player may go on while the video loads. The gift still goes to whom it was meant for, and the menu that she has
+// reached by then stays the current one.
+void WrokManage::giveForAdvert() {
+    AdAwardManage::instance().addGiftADPlay(
+        [this, gift = myWrokParameter, menu = systemData().myMenuParameter, receiver = systemData().myFriendParameter] {
+            SystemData& selection = systemData();
+            const auto menuReached = std::exchange(selection.myMenuParameter, menu);
+            const auto characterReached = std::exchange(selection.myFriendParameter, receiver);
+            myWrokParameter = selection.myWrokParameter = selection.myWrokParameterIng = gift;
+            onOK1();
+            selection.myMenuParameter = menuReached;
+            selection.myFriendParameter = characterReached;
+        });
 }
 
 void WrokManage::offerEndOfLease(const Activity& home, const std::string& title) {

@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kHealthToWork = 20;
 constexpr int kMoodToWork = 40;
-constexpr Range kStudentYears{19, 22};
-constexpr int kGrownUpAge = 23;
 constexpr int kLeastGatheringPrestige = 800;
 constexpr int kGatheringPrestigeSpread = 200;
 
@@ -39,8 +37,8 @@ bool refuseWithTerms(const WrokParameter& work, const char* note) {
 bool isOverworked() {
     GameData& life = gameData();
     const int partTimeJobs = countOf(life.myMonthParameter.wrokTypeList, ActivityType::PartTime);
-    if (roleManage().isAgeReady(kStudentYears)) return partTimeJobs >= 1;
-    return life.year >= kGrownUpAge && partTimeJobs >= (life.wrokID != 0 ? 1 : 2);
+    if (roleManage().isAgeReady(RoleManage::AGE_22)) return partTimeJobs >= 1;
+    return life.year > RoleManage::AGE_22.high && partTimeJobs >= (life.wrokID != 0 ? 1 : 2);
 }
 
 void attendGathering() {
@@ -61,13 +59,13 @@ bool WrokManage::isReady() {
             return !activity->isBuildSXMax() || refuse("你已获得此证书。");
         case ActivityType::PartTime: return isBuyHomeReady();
         case ActivityType::Job:
-            if (life.getSXValue(Attr::Retired) == 1) return refuse("你已经退休了！");
+            if (life.isRetired()) return refuse("你已经退休了！");
             if (!isBuyHomeReady()) return false;
             return life.wrokID == 0 || life.wrokID == activity->id || refuseWithTerms(*activity, "(已有工作)");
         case ActivityType::Loan: return !roleManage().isLoan() || refuse("你有一个贷款没有还！");
         case ActivityType::Business:
             if (!isBuyHomeReady()) return false;
-            if (life.wrokID == 0 || life.wrokIDType != WorkKind::Owner) return true;
+            if (life.wrokID == 0 || !life.runsBusiness()) return true;
             if (life.wrokID != activity->id) return refuseWithTerms(*activity, "(创业中)");
             addRunID(ActivityId::CloseBusiness);
             return false;

@@ -15,8 +15,6 @@ constexpr double kLossAfterAdvert = 0.1;
 constexpr int kRelationAfterRefusal = 20;
 constexpr int kRelationAfterRescue = 30;
 
-void append(DataList& list, const DataList& more) { list.insert(list.end(), more.begin(), more.end()); }
-
 }  // namespace
 
 bool EventParameter::isOverType() const {

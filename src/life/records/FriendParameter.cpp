@@ -146,12 +146,11 @@ void FriendParameter::addNoOver() {
 
 IdList FriendParameter::getAllEventList() const {
     IdList events = getEventArray();
-    const auto append = [&](const IdList& more) { events.insert(events.end(), more.begin(), more.end()); };
     if (isMary() || isGirlFriend()) {
         const auto& byRole = AEventManage::instance().roleMaryEventListID;
-        if (const auto found = byRole.find(id); found != byRole.end()) append(found->second);
+        if (const auto found = byRole.find(id); found != byRole.end()) append(events, found->second);
     } else {
-        append(getEventArray2());
+        append(events, getEventArray2());
     }
     return events;
 }

@@ -13,6 +13,11 @@ struct DataA;
 /// A list of costs, conditions or awards.
 using DataList = std::vector<DataA>;
 
+template <class Item>
+void append(std::vector<Item>& list, const std::vector<Item>& more) {
+    list.insert(list.end(), more.begin(), more.end());
+}
+
 class CJParameter;
 class EventParameter;
 class FriendParameter;

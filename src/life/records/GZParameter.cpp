@@ -57,7 +57,7 @@ DataA GZParameter::getGZValue() const {
     if (id == SalaryRow::LargeCommission) salary += runtime::randomReal() * kLargeCommission;
     if (id == SalaryRow::SmallCommission) salary += runtime::randomReal() * kSmallCommission;
     if (life.hasSX(Attr::PerkSalary)) salary += salary * kPerkShare;
-    if (life.wrokIDType == WorkKind::Owner) salary += kOwnersBonus * life.getSXValue(Attr::BusinessFactor) / 100;
+    if (life.runsBusiness()) salary += kOwnersBonus * life.getSXValue(Attr::BusinessFactor) / 100;
     if (const double cap = getSheetNumber(SalaryCol::Cap); cap != 0) salary = std::min(salary, cap);
     return DataA::getID_Value(Attr::Money, salary);
 }
@@ -75,7 +75,7 @@ DataList GZParameter::getWeights(int col) const {
 // The latest age step that the player has reached decides alone.
 void GZParameter::runEvent() const {
     if (hasReached(SalaryCol::RetirementAge)) {
-        if (!gameData().hasSX(Attr::Retired)) retire();
+        if (!gameData().isRetired()) retire();
     } else if (hasReached(SalaryCol::EarlyRetirementAge)) {
         if (holds(SalaryCol::EarlyRetirement)) {
             retire();

@@ -53,7 +53,7 @@ std::vector<std::shared_ptr<ParameterSheet>> MenuParameter::getMenuList() const 
 bool MenuParameter::isReady() const {
     if (!isAge()) return false;
     const GameData& life = gameData();
-    if (id == MenuId::Work && life.wrokIDType != WorkKind::Employee) {
+    if (id == MenuId::Work && life.runsBusiness()) {
         windows().addClickTitleInfo("工作", "你已创业，无法再工作。");
         return false;
     }

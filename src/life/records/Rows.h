@@ -111,6 +111,10 @@ constexpr int FirstOfSecondGroup = 1;
 constexpr int LastOfSecondGroup = 21;
 constexpr int FirstOfCouponGroup = 23;
 constexpr int LastOfCouponGroup = 39;
+constexpr int FirstHome = 41;
+constexpr int LastHome = 50;
+constexpr int FirstCar = 61;
+constexpr int LastCar = 64;
 }  // namespace AchievementId
 
 namespace QuestionRow {

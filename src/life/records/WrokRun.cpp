@@ -31,7 +31,7 @@ void WrokParameter::addUserSX() {
     applyTypeEffects(awards);
 
     if (isAddUserSX()) {
-        for (DataA& pay : getAwardArray()) awards.push_back(std::move(pay));
+        append(awards, getAwardArray());
         changeWork();
         addAward(std::move(awards));
     } else {

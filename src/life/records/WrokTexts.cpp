@@ -46,7 +46,7 @@ std::string WrokParameter::getItemInfo() {
 std::string WrokParameter::getRowNote() const {
     const GameData& life = gameData();
     if (isTypeArray({ActivityType::Job, ActivityType::Business}) && life.wrokID == id) {
-        if (life.getSXValue(Attr::Retired) == 1) {
+        if (life.isRetired()) {
             return TxtColor::getR("(退休金)" +
                                   toText(runtime::toInt64(life.getSXValue(Attr::Salary) * kShownPensionShare)));
         }

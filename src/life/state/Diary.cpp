@@ -25,10 +25,7 @@ void Diary::encode(runtime::CborWriter& writer) const {
 void Diary::load(const runtime::Value& saved) {
     clear();
     for (const runtime::Value& item : saved.list()) {
-        if (!item.isMap()) continue;
-        auto entry = std::make_shared<MessageParameter>();
-        entry->loadData(item);
-        append(std::move(entry));
+        if (item.isMap()) append(MessageParameter::getRiJiData(item));
     }
 }
 

@@ -48,6 +48,8 @@ public:
     /// Adds experience in the current job, while the player is young enough to gain any.
     void addWrokTypeList(int points = 1);
 
+    bool isRetired() const { return getSXValue(Attr::Retired) == 1; }
+    bool runsBusiness() const { return wrokIDType == WorkKind::Owner; }
     /// The next key for a character.
     int getKeyID() { return ++keyID; }
     void addGold(Money amount = 1, bool show = false, bool count = true);

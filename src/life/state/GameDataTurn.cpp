@@ -60,7 +60,7 @@ void GameData::moveCalendar(int count) {
 }
 
 void GameData::addWrokTypeList(int points) {
-    const int ageLimit = wrokIDType == WorkKind::Employee ? SXConfig::gz_exp_age : SXConfig::gz_exp_age2;
+    const int ageLimit = runsBusiness() ? SXConfig::gz_exp_age2 : SXConfig::gz_exp_age;
     if (wrokID == 0 || year >= ageLimit) return;
     wrokMonths += points;
     int& experience = wrokTypeListArrayID[wrokID];

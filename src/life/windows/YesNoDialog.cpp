@@ -83,8 +83,8 @@ void YesNoDialog::waitForAdvert(Action watched, Action declined) {
             watched();
         });
     };
-    noFun = [declined = std::move(declined)] {
-        AdAwardManage::instance().withdraw();
+    noFun = [this, declined = std::move(declined)] {
+        if (waiting_) AdAwardManage::instance().withdraw();
         declined();
     };
 }

@@ -197,6 +197,7 @@ TEST_F(ActivityEngine, AGiftForAnAdvertIsGivenEvenIfThePlayerHasMovedOn) {
     finishVideo();
     EXPECT_EQ(value(Attr::FatherRelation), 57);
     EXPECT_EQ(player().wrokListID, (Counters{{150, 1}}));
+    EXPECT_EQ(systemData().myMenuParameter->id, 1) << "the next gift goes to the menu that is open";
 }
 
 TEST_F(ActivityEngine, GroupsPayPrestigeAtAGatheringAndAnInvestmentIsBoughtOnce) {

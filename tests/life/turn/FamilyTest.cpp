@@ -187,6 +187,15 @@ TEST_F(Family, AChildsChoiceStaysOpenUntilItIsPaidOrLetGo) {
     EXPECT_EQ(shown(), Texts{});
 }
 
+TEST_F(Family, AChildsDecemberEventComesDespiteTheHusbandsMessage) {
+    workbook.set(Sheet::Events, 3, {{EventCol::Month, Month::December}});
+    marry();
+    roleManage().addRole(RoleId::Child);
+    runMonth(25, Month::December);
+    EXPECT_TRUE(isMessageShown(MessageId::HusbandSupport));
+    EXPECT_TRUE(isShown("(7岁)|"));
+}
+
 TEST_F(Family, AChildHasOneClassAMonthUntilEighteenAndMarriesByItsRequirements) {
     activity(ActivityId::ChildLesson, ActivityType::Plain, "培训班");
     activity(ActivityId::ChildMatchmaking, ActivityType::Plain, "相亲");

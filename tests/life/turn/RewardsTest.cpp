@@ -12,6 +12,7 @@
 #include "life/managers/StoreManage.h"
 #include "life/managers/UserManage.h"
 #include "life/records/CJParameter.h"
+#include "life/records/EventParameter.h"
 #include "life/records/GiftParameter.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/store/LocalStore.h"
@@ -83,9 +84,11 @@ TEST_F(Adverts, ARewardIsDroppedWithTheLifeThatAskedForIt) {
     EXPECT_EQ(std::pair(rewards, videos.count), std::pair(0, 2));
 }
 
-TEST_F(Adverts, ADeclinedOfferIsNotPaidForAnotherVideo) {
+TEST_F(Adverts, ADeclinedOfferNeitherTakesNorCancelsAnotherVideosReward) {
     request();
     AdAwardManage::instance().addGiftAD([this] { rewards += 100; }, YesNoData::plain("", ""));
+    dialog()->onNO();
+    roleManage().addAdAward(EventParameter::getData(1));
     dialog()->onNO();
     finishVideo();
     EXPECT_EQ(rewards, 1);
