@@ -52,10 +52,11 @@ public:
     std::vector<int> userSXArray{
         Attr::Health,     Attr::MeanHealth,     Attr::Mood,         Attr::MeanMood,
         Attr::Charm,      Attr::BusinessFactor, Attr::Intelligence, Attr::EmotionalIntelligence,
-        Attr::Popularity, Attr::Prestige,       Attr::CraftSkill,   Attr::StageSkill,
-        Attr::Hobby,      Attr::MasterSkill,    Attr::Talent,       Attr::FriendSupport};
-    std::vector<int> userSXArray2{Attr::Certificate1, Attr::Certificate2, Attr::TutorCertificate, Attr::Certificate4,
-                                  Attr::Certificate5, Attr::Certificate6, Attr::Certificate7,     Attr::Certificate8};
+        Attr::Popularity, Attr::Prestige,       Attr::Eloquence,    Attr::Writing,
+        Attr::Cooking,    Attr::Drawing,        Attr::Talent,       Attr::FriendSupport};
+    std::vector<int> userSXArray2{Attr::AccountingCertificate, Attr::TeachingCertificate,    Attr::EnglishCertificate,
+                                  Attr::LawCertificate,        Attr::ProgrammingCertificate, Attr::MbaCertificate,
+                                  Attr::DrivingLicence,        Attr::DivingCertificate};
 };
 
 }  // namespace life
