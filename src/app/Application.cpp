@@ -3,6 +3,7 @@
 #include "app/Notice.h"
 #include "bridge/desktop/DesktopNativeSide.h"
 #include "bridge/start/DURAdavLoaderV1.h"
+#include "gem/start/DocumentClass.h"
 #include "life/config/SystemConifg.h"
 #include "runtime/core/Environment.h"
 #include "runtime/core/Random.h"
@@ -38,6 +39,7 @@ Application::Application(const Setting& setting) {
     bridge::DesktopNativeSide::install();
     defineDocument<bridge::DURAdavLoaderV1>("DURAdavLoaderV1");
     defineDocument<screens::DocumentClass>("DocumentClass");
+    defineDocument<gem::DocumentClass>("DURAdav1.DocumentClass");
     runtime::Stage::instance().margin = stageMargin(setting.debug);
     if (setting.debug) life::SystemConifg::addDebug();
 }

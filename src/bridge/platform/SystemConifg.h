@@ -20,7 +20,7 @@ public:
     static bool isIOS();
     static bool isiPad();
     static bool isIosOrPad() { return isIOS() || isiPad(); }
-    static bool isMobile() { return isAndroid() || isIosOrPad(); }
+    static bool isMobile();
 
     bool isDebug = true;
     std::string appID = framework::BuildSettings::get("ios.app_id");

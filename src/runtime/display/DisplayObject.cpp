@@ -56,8 +56,9 @@ Matrix DisplayObject::matrix() const {
     if (rotationY_ != 0) placed.a *= std::cos(radians(rotationY_));
     if (rotationX_ != 0) placed.d *= std::cos(radians(rotationX_));
     if (rotation_ != 0) placed = placed.then(Matrix::rotation(radians(rotation_)));
-    placed.tx = position_.x;
-    placed.ty = position_.y;
+    const Point origin = position_ - placed.apply(pivot_);
+    placed.tx = origin.x;
+    placed.ty = origin.y;
     return scrollRect_ ? Matrix::translation(-scrollRect_->x, -scrollRect_->y).then(placed) : placed;
 }
 

@@ -53,6 +53,9 @@ public:
     double rotationY() const { return rotationY_; }
     void setRotationX(double degrees) { rotationX_ = degrees; }
     void setRotationY(double degrees) { rotationY_ = degrees; }
+    /// The point of its own coordinates that stands at its position, and that it scales and turns about.
+    Point pivot() const { return pivot_; }
+    void setPivot(Point pivot) { pivot_ = pivot; }
 
     /// The size of the bounds in the parent. Setting it scales the object, except a text field, whose box it resizes.
     double width() const { return boundsInParent().width; }
@@ -143,6 +146,7 @@ private:
     std::string name_;
     Sprite* parent_ = nullptr;
     Point position_;
+    Point pivot_;
     double scaleX_ = 1, scaleY_ = 1;
     double rotation_ = 0, rotationX_ = 0, rotationY_ = 0;
     double alpha_ = 1;

@@ -1,6 +1,8 @@
 #include "runtime/display/Filter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "runtime/display/Canvas.h"
 #include "runtime/raster/PixelFilters.h"
@@ -68,6 +70,28 @@ ColorMatrixFilter ColorMatrixFilter::threshold(double level) {
             filter.matrix[row * kColumns + column] = kLuminance[column] * kSteepness;
         }
         filter.matrix[row * kColumns + kOffsetColumn] = -kSteepness * level;
+    }
+    return filter;
+}
+
+ColorMatrixFilter ColorMatrixFilter::hue(double degrees) {
+    constexpr double kThirdOfATurn = 120;
+    ColorMatrixFilter filter;
+    for (int row = 0; row < kColorRows; ++row) {
+        for (int column = 0; column < kColorRows; ++column) {
+            const double apart = (degrees - (row - column) * kThirdOfATurn) * std::numbers::pi / 180;
+            filter.matrix[row * kColumns + column] = (1 + 2 * std::cos(apart)) / kColorRows;
+        }
+    }
+    return filter;
+}
+
+ColorMatrixFilter ColorMatrixFilter::contrast(double level) {
+    constexpr double kMiddleGrey = 127.5;
+    ColorMatrixFilter filter;
+    for (int row = 0; row < kColorRows; ++row) {
+        filter.matrix[row * kColumns + row] = level;
+        filter.matrix[row * kColumns + kOffsetColumn] = kMiddleGrey * (1 - level);
     }
     return filter;
 }

@@ -41,6 +41,13 @@ struct ColorMatrixFilter {
     static ColorMatrixFilter brightness(double level);
     /// White where the luminance is above `level` (0 to 255), black elsewhere.
     static ColorMatrixFilter threshold(double level);
+    /// Turns every colour about the grey axis: 120 degrees take red to green.
+    static ColorMatrixFilter hue(double degrees);
+    /// 1 changes nothing and 0 gives grey.
+    static ColorMatrixFilter saturation(double level) { return colorize(0xFFFFFF, 1 - level); }
+    /// Multiplies each colour's distance from the middle grey.
+    static ColorMatrixFilter contrast(double level);
+    static ColorMatrixFilter inversion() { return contrast(-1); }
 
     bool operator==(const ColorMatrixFilter&) const = default;
     /// This matrix followed by `next`.

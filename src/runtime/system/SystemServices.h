@@ -43,6 +43,10 @@ public:
     /// The runtime's version, whose first three letters name the platform, and the operating system's name.
     std::string runtimeVersion = "LNX 1.0";
     std::string operatingSystem = "Linux";
+    bool isAndroid() const { return runtimeVersion.starts_with("AND"); }
+    bool isIOS() const { return runtimeVersion.starts_with("IOS"); }
+    bool isiPad() const { return operatingSystem.find("iPad") != std::string::npos; }
+    bool isMobile() const { return isAndroid() || isIOS() || isiPad(); }
 
     void setClipboardText(const std::string& text);
     /// Empty when the clipboard holds no text.

@@ -27,6 +27,10 @@ public:
     bool running() const { return !killed_ && !targetExists_.expired(); }
     bool moves(const Tweenable& target) const { return running() && &target_ == &target; }
     bool endless() const { return options_.repeat < 0 && seconds_ > 0; }
+    bool held() const { return held_ && running(); }
+    void hold(bool held) {
+        if (std::exchange(held_, held)) resume();
+    }
     void kill() { killed_ = true; }
     /// The time since the last advance does not count.
     void resume() { advancedAt_ = clockSeconds(); }
@@ -69,6 +73,7 @@ private:
     double advancedAt_ = clockSeconds();
     std::optional<std::vector<Track>> tracks_;
     bool killed_ = false;
+    bool held_ = false;
 };
 
 void Tweens::to(Tweenable& target, double seconds, TweenOptions options) {
@@ -113,20 +118,28 @@ void Tweens::resumeAll() {
     followFrames();
 }
 
+void Tweens::holdTweensOf(const Tweenable& target, bool held) {
+    for (const auto& tween : tweens_) {
+        if (tween->moves(target)) tween->hold(held);
+    }
+    followFrames();
+}
+
 bool Tweens::isTweening(const Tweenable& target) const {
     return std::ranges::any_of(tweens_, [&](const auto& tween) { return tween->moves(target); });
 }
 
 bool Tweens::busy() const {
-    return !paused_ &&
-           std::ranges::any_of(tweens_, [](const auto& tween) { return tween->running() && !tween->endless(); });
+    return !paused_ && std::ranges::any_of(tweens_, [](const auto& tween) {
+        return tween->running() && !tween->held() && !tween->endless();
+    });
 }
 
 // The list only ever shrinks here, at the end. The ended tweens go last of all: what their callbacks hold may have
 // destructors that kill or start tweens.
 void Tweens::advance() {
     for (std::size_t i = 0, count = tweens_.size(); i < count && !paused_; ++i) {
-        if (tweens_[i]->running()) tweens_[i]->advance();
+        if (tweens_[i]->running() && !tweens_[i]->held()) tweens_[i]->advance();
     }
     const auto all = std::exchange(tweens_, {});
     std::ranges::copy_if(all, std::back_inserter(tweens_), [](const auto& tween) { return tween->running(); });
@@ -134,7 +147,7 @@ void Tweens::advance() {
 }
 
 void Tweens::followFrames() {
-    if (paused_ || tweens_.empty()) {
+    if (paused_ || std::ranges::all_of(tweens_, &Tween::held)) {
         frames_.disconnect();
     } else if (!frames_.connected()) {
         frames_ = Scheduler::instance().enterFrame.connect([this] { advance(); });

@@ -29,6 +29,8 @@ public:
     /// Holds every tween, also those started meanwhile, until resumeAll().
     void pauseAll();
     void resumeAll();
+    /// Holds the target's present tweens where they are, or lets them go on from there.
+    void holdTweensOf(const Tweenable& target, bool held);
 
     bool isTweening(const Tweenable& target) const;
     /// Whether a tween or delayed call is under way that will end by itself.

@@ -1,0 +1,69 @@
+#include "gem/board/GemFrame.h"
+
+#include <algorithm>
+
+#include "framework/world/WorldManage.h"
+#include "gem/board/BoardEffects.h"
+#include "gem/state/GameData.h"
+#include "gem/state/Scoring.h"
+#include "gem/state/SystemData.h"
+#include "gem/surface/EffectLayer.h"
+#include "gem/surface/GameLayerSurface.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/display/Stage.h"
+
+namespace gem {
+namespace {
+
+using runtime::toInt;
+
+constexpr double kStartRateGrowth = 0.5;
+
+/// The lower rows land first.
+double secondsToRow(int h, bool firstDrop) {
+    constexpr double kPace = 1.2;
+    return kPace * (firstDrop ? std::clamp(1.6 - 0.1 * h, 0.5, 3.0) : std::clamp(1 - 0.3 * h, 0.6, 2.0));
+}
+
+}  // namespace
+
+void GemFrame::newGem(int w, int h) {
+    iy += toInt(iyRate);
+    iyRate += kStartRateGrowth;
+    const auto gem = addNode<Gem>();
+    gem->setType();
+    gem->setPosition({GemConfig::gemW * w, -(GemConfig::gemH * (h + 1) + iy)});
+    addGem(gem, w);
+}
+
+int GemFrame::getScore(int count) { return groupScore(gameData().w2, count); }
+
+void GemFrame::delArrGem(const Group& group, bool relayout) {
+    const runtime::Point pointer = framework::WorldManage::world().globalToLocal(runtime::Stage::instance().pointer());
+    const int points = getScore(static_cast<int>(group.size()));
+    gameData().addScore(points);
+    gameLayerSurface().myEffectLayerSurface->myEffectLayer->addScore(points, toInt(pointer.x - ScoreEffect::kSide / 2),
+                                                                     toInt(pointer.y));
+    for (const auto& gem : delGems(group)) {
+        FlashEffect::addClickEffect(static_cast<const Gem&>(*gem));
+        ++UserData::instance().removeGemNum;
+    }
+    if (!relayout) return;
+    checkAllWidth();
+    newAllXY();
+}
+
+void GemFrame::newAllXY(bool firstDrop) {
+    renumber();
+    for (const auto& gem : allGemArray()) newXY(static_cast<Gem&>(*gem), firstDrop);
+    PropManage::clearPrompt();
+}
+
+void GemFrame::newXY(Gem& gem, bool firstDrop) {
+    framework::TweenManage::to(gem, secondsToRow(gem.h, firstDrop),
+                               {.x = GemConfig::getGemX(gem.w),
+                                .y = GemConfig::getGemY(gem.h),
+                                .ease = firstDrop ? runtime::ease::quadOut : runtime::ease::expoInOut});
+}
+
+}  // namespace gem

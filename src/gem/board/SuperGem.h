@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gem/board/GemFrame.h"
+#include "gem/board/GemGrid.h"
+
+namespace gem {
+
+/// One board: its cells, its gems and the two effect layers. Building it starts the first drop.
+class SuperGemGameLayer : public ModelBody {
+public:
+    SuperGemGameLayer();
+
+    void cleanup() override;
+
+    const std::shared_ptr<GemFrame> myGemFrame = std::make_shared<GemFrame>();
+    const std::shared_ptr<GemGrid> myGemGrid = std::make_shared<GemGrid>(myGemFrame);
+};
+
+/// The board as a component that a GPU scene can hold. There is one at a time.
+class SuperGem : public ViewSSpriteBody {
+public:
+    /// Builds the board.
+    void viewInit();
+    void dispose() override;
+};
+
+}  // namespace gem

@@ -1,0 +1,45 @@
+#include "gem/windows/GameOver.h"
+
+#include "bridge/platform/PlatformAttribute.h"
+#include "bridge/portal/OpenPlatformInterface.h"
+#include "framework/views/BlackBackground.h"
+#include "gem/scene/GameLayer.h"
+#include "gem/state/GameData.h"
+#include "gem/state/MusicData.h"
+#include "gem/state/Scoring.h"
+#include "gem/state/SystemData.h"
+#include "runtime/core/Numbers.h"
+
+namespace gem {
+
+GameOver::GameOver() : ViewBody("GameOverUIXC"), score(finalScore(gameData().score, UserData::instance().noRemoveGem)) {
+    addOperation("onBackMenu", &GameOver::onBackMenu);
+    addOperation("onPlayAgian", [] { gameLayer().onPlayAgian(); });
+    addOperation("onCancel", [] { gameLayer().leave(); });
+    addOperation("onNextLevel", [] { gameLayer().leave(); });
+    addOperation("onSendScore", &GameOver::onSendScore);
+    addMouseEvent();
+    addBackGround();
+
+    const int gemsLeft = UserData::instance().noRemoveGem;
+    MusicData::addGameOver(gemsLeft);
+    getMcTxt("scoreMc").setText(runtime::toText(score));
+    hideButton("onAD");
+    getMc("infoMc").gotoAndStop(gemsLeft + 1);
+}
+
+void GameOver::onBackMenu() {
+    gameLayer().leave();
+    if (const auto pay = bridge::PlatformAttribute::instance().movieFunction1) pay(score);
+}
+
+void GameOver::onSendScore() {
+    bridge::OpenPlatformInterface::sendScore(gameData().score);
+    hideButton("onSendScore");
+}
+
+void GameOver::hideButton(std::string_view name) {
+    if (auto* button = findBtn(name)) button->setVisible(false);
+}
+
+}  // namespace gem

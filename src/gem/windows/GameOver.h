@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gem/bases/ViewBody.h"
+
+namespace gem {
+
+/// The end window. Of its ways out only "onBackMenu" hands the score to the host.
+class GameOver : public ViewBody {
+public:
+    GameOver();
+
+    /// The board's score with its bonus.
+    const int score;
+
+private:
+    void onBackMenu();
+    void onSendScore();
+    /// A skin need not have every button.
+    void hideButton(std::string_view name);
+};
+
+}  // namespace gem
