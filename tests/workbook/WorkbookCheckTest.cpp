@@ -73,6 +73,7 @@ TEST_F(WorkbookCheckTest, NamesTheSheetRowAndColumnOfADamagedCell) {
         {Sheet::Roles, aFriend, RoleCol::Dates, "8", "8 is not a date"},
         {Sheet::Roles, aFriend, RoleCol::Gifts, "1,2,3,4", "needs five gifts"},
         {Sheet::Roles, aFriend, RoleCol::Events, "240", "240 is not an event that a friend can bring"},
+        {Sheet::Roles, firstRow(Sheet::Roles, RoleSex::Male), RoleCol::Proposal, "13", "he never proposes"},
         {Sheet::Roles, aFriend, RoleCol::Chats, "", "has no line for hour 1"},
         {Sheet::Events, yearly, EventCol::Awards, "58-1-role-99", "99 is not a role"},
         {Sheet::Events, yearly, EventCol::RunLimit, "2", "2 means nothing here"},

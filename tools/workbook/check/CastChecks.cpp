@@ -1,3 +1,4 @@
+#include "framework/helpers/ArrayTool.h"
 #include "life/windows/Skins.h"
 #include "tools/workbook/check/SheetChecks.h"
 #include "tools/workbook/check/Targets.h"
@@ -51,6 +52,15 @@ bool isUnlockedByAnEvent(int role) {
     return false;
 }
 
+void checkSuitor(const CheckedRow& row) {
+    row.need({RoleCol::Messages, RoleCol::Proposal});
+    const auto lists = [&](int col) {
+        return framework::ArrayTool::hasID(row.getIds(col, '-'), row.getSheetInt(RoleCol::Proposal));
+    };
+    row.expect(lists(RoleCol::Events) || lists(RoleCol::SingleEvents), RoleCol::Proposal,
+               "he never proposes unless this is among his events");
+}
+
 void checkFriend(const CheckedRow& row) {
     row.need({RoleCol::Jobs});
     const IdList gifts = row.getIds(RoleCol::Gifts, ',');
@@ -63,7 +73,7 @@ void checkFriend(const CheckedRow& row) {
     row.expect(countOpeningQuestions(row.id) >= kQuestionsOffered, RoleCol::Name,
                "needs two questions at relationship 0");
     row.expect(isUnlockedByAnEvent(row.id), RoleCol::Name, "no event brings this friend into the cast");
-    if (row.getSheetInt(RoleCol::Sex) == RoleSex::Male) row.need({RoleCol::Messages, RoleCol::Proposal});
+    if (row.getSheetInt(RoleCol::Sex) == RoleSex::Male) checkSuitor(row);
 }
 
 }  // namespace
@@ -86,6 +96,7 @@ void checkRole(const CheckedRow& row) {
     row.idOf(RoleCol::Proposal, kProposal);
 
     if (kind != RoleKind::Parent) checkChatHours(row);
+    if (kind == RoleKind::Child) row.need({RoleCol::Messages, RoleCol::Proposal});
     if (kind == RoleKind::Friend) checkFriend(row);
     row.frame(RoleCol::Name, kPortraits, row.id);
     if (const int skin = row.getSheetInt(RoleCol::BusySkin)) row.symbol(RoleCol::BusySkin, Skin::box(skin));

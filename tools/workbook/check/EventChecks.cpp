@@ -24,6 +24,11 @@ bool isActivityType(int type) {
     return false;
 }
 
+/// The child's role names a proposal too, which never runs: the child's window shows its conditions as a hint.
+bool isChildsHint(int event) {
+    return ParameterSheet(Sheet::Roles, RoleId::Child).getSheetInt(RoleCol::Proposal) == event;
+}
+
 void checkConditions(const CheckedRow& row) {
     if (row.getSheetInt(EventCol::Chance) != kCountsTypes) return row.list(EventCol::Conditions, ListUse::Conditions);
     if (row.isSheetNull(EventCol::Conditions)) return;
@@ -114,7 +119,7 @@ void checkEvent(const CheckedRow& row) {
         row.expect(row.getSheetInt(EventCol::RunLimit) == 1, EventCol::RunLimit, "a friend must be met only once");
     }
     if (row.getType() == EventType::Child) checkChildEvent(row);
-    if (row.getType() == EventType::Proposal) {
+    if (row.getType() == EventType::Proposal && !isChildsHint(row.id)) {
         row.expect(row.getDataA(EventCol::Awards).front().wholeValue() >= kCheapestWedding, EventCol::Awards,
                    "the bride price must cover the cheapest wedding, which cannot be refused");
     }
