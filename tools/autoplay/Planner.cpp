@@ -19,6 +19,10 @@ constexpr double kWorthOfADream = 1.5;
 constexpr double kWorthOfAChange = 2;
 /// From this worth of a vital point on, she spends her reserve too.
 constexpr double kWorthInAnEmergency = 8;
+/// Each run in a year takes this much off the next one's appeal.
+constexpr double kBoredom = 0.12;
+constexpr double kChanceOfAWhim = 0.06;
+constexpr double kMostOfSavingsForAWhim = 0.1;
 constexpr int kMostTriesAMonth = 14;
 
 struct Step {
@@ -57,6 +61,7 @@ void Planner::spendMonth() {
     findWork();
     if (gameData().month % 3 == 0) {
         manageBelongings();
+        tradeUp();
         buyProperty();
         liveInHighSociety();
     }
@@ -65,6 +70,7 @@ void Planner::spendMonth() {
     reserve_ = reserve();
     weighWants();
     raiseChildren();
+    if (chance(kChanceOfAWhim)) followAWhim();
     spendStamina();
 }
 
@@ -122,7 +128,8 @@ void Planner::weighWants() {
 double Planner::worthOf(const Offer& offer) const {
     double worth = wants_.worthOf(offer.effects) + wants_.worthOfRunning(offer.id());
     if (offer.type == ActivityType::PartTime) worth += wants_.worthOf(offer.activity->getAwardArray());
-    if (countOf(gameData().myYearMonthParameter.wrokIDList, offer.id()) == 0) worth += kWorthOfAChange;
+    const int runsThisYear = countOf(gameData().myYearMonthParameter.wrokIDList, offer.id());
+    worth = runsThisYear == 0 ? worth + kWorthOfAChange : worth / (1 + kBoredom * runsThisYear);
     return worth - offer.price * wants_.of(Attr::Money);
 }
 
@@ -151,9 +158,20 @@ bool Planner::mayChoose(const Offer& offer) const {
     if (const Person& partner = offer.partner) {
         const bool wouldHurtHerMarriage = roleManage().isMaryIng() && partner->isBoy() && !partner->isMary() &&
                                           activity.getIconID() >= DateKind::Long;
-        if (partner->isDead() || !partner->isAppointment() || wouldHurtHerMarriage) return false;
+        if (partner->isDead() || isNeglected(*partner) || !partner->isAppointment() || wouldHurtHerMarriage)
+            return false;
     }
     return offer.isOpen();
+}
+
+// Something that she has never done, whatever it is worth.
+void Planner::followAWhim() {
+    std::vector<Offer*> untried;
+    for (Offer& offer : offers_) {
+        const bool isNew = isEveryday(offer.type) && countOf(gameData().wrokListID, offer.id()) == 0;
+        if (isNew && offer.price <= kMostOfSavingsForAWhim * savings() && mayChoose(offer)) untried.push_back(&offer);
+    }
+    if (!untried.empty()) perform(*anyOf(untried));
 }
 
 void Planner::spendStamina() {

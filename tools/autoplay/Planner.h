@@ -34,6 +34,7 @@ private:
     void weighWants();
     double worthOf(const Offer& offer) const;
     bool mayChoose(const Offer& offer) const;
+    void followAWhim();
     void spendStamina();
     bool perform(Offer& offer, int answer = life::Answer::Ok);
 
@@ -47,14 +48,19 @@ private:
     Offer* bestRental();
     void findAHome();
     void buyProperty();
+    void tradeUp();
     void manageBelongings();
+    /// Answers the dialog of something that she owns.
+    void dealWith(const std::shared_ptr<life::WrokParameter>& item, int answer);
     void findWork();
+    void borrow(double amount);
     void takeUp(Offer& work);
     void liveInHighSociety();
 
     // People (PlannerPeople.cpp).
     /// The husband, or else the man she is courting.
     Person beloved() const;
+    bool isNeglected(const life::FriendParameter& character) const;
     void weighPeople();
     void keepInTouch();
     void raiseChildren();

@@ -2,7 +2,9 @@
 
 #include "life/actions/GiftActions.h"
 #include "life/actions/StatusActions.h"
+#include "life/managers/CJManage.h"
 #include "life/managers/FDManage.h"
+#include "life/managers/RoleManage.h"
 #include "life/records/GiftParameter.h"
 #include "life/records/TZData.h"
 #include "life/state/GameData.h"
@@ -24,6 +26,8 @@ constexpr double kMostOfIncomeForInstalments = 0.5;
 constexpr int kInstalmentsInReserve = 2;
 /// She changes to the job of her plan even when it starts at only this share of her pay.
 constexpr double kBearablePayCut = 0.75;
+/// The gain in home factor that is worth the agent's fee.
+constexpr double kStepWorthMoving = 0.075;
 /// Luxuries wait until the savings are this many times their price.
 constexpr double kLuxuryMargin = 6;
 
@@ -72,11 +76,12 @@ double Planner::reserve() {
 // A better home raises the salary, so a dearer one can pay for itself. None, when her own home does best.
 Offer* Planner::bestRental() {
     const double yearlyPay = kMonthsPerYear * income() / std::max(1.0, gameData().getSXValue(Attr::HomeFactor));
+    const double worthOfFactor = yearlyPay * (1 + 10 * temperament_.loveOfComfort);
     const double owned = bestOwnedFactor();
     Offer* best = nullptr;
-    double bestNet = owned > 0 ? yearlyPay * owned : -1e18;
+    double bestNet = owned > 0 ? worthOfFactor * owned : -1e18;
     for (Offer* rental : offersOfType(ActivityType::Rental)) {
-        const double net = yearlyPay * rental->activity->getValue19() - rental->price;
+        const double net = worthOfFactor * rental->activity->getValue19() - rental->price;
         if (rental->price > savings() || net <= bestNet) continue;
         best = rental;
         bestNet = net;
@@ -124,7 +129,11 @@ void Planner::findWork() {
     for (Offer& work : offers_) {
         const bool isJob = work.type == ActivityType::Job;
         if (work.id() != goal && !(isJob && life.wrokID == 0)) continue;
-        if (!work.isOpen() || (work.price > 0 && work.price > savings() - reserve_)) continue;
+        if (!work.isOpen()) continue;
+        if (work.price > 0 && work.price > savings() - reserve_) {
+            if (temperament_.ambitious) borrow(work.price - (savings() - reserve_));
+            continue;
+        }
         if (work.id() != goal) {
             if (!bestPaid || salaryOf(work.id()) > salaryOf(bestPaid->id())) bestPaid = &work;
         } else if (isJob && life.wrokID != 0 && salaryOf(goal) < kBearablePayCut * income()) {
@@ -141,6 +150,20 @@ void Planner::findWork() {
             if (job->id() == life.wrokID) hands.perform(job->route, Answer::SecondOk);
         }
     }
+}
+
+// The smallest loan that covers the amount, if her pay can carry it.
+void Planner::borrow(double amount) {
+    if (roleManage().isLoan()) return;
+    Offer* smallest = nullptr;
+    for (Offer* loan : offersOfType(ActivityType::Loan)) {
+        const WrokParameter& terms = *loan->activity;
+        const double monthly = instalments() + static_cast<double>(terms.getMonthRepayment());
+        const bool covers = static_cast<double>(terms.getLoanPrice()) >= amount + kInstalmentsInReserve * monthly;
+        if (!covers || monthly > kMostOfIncomeForInstalments * income() || !loan->isOpen()) continue;
+        if (!smallest || terms.getLoanPrice() < smallest->activity->getLoanPrice()) smallest = loan;
+    }
+    if (smallest) perform(*smallest);
 }
 
 // Tapping the work that she holds resigns from it or closes it. A business needs no notice to an employer.
@@ -184,6 +207,29 @@ void Planner::buyProperty() {
     if (best) perform(*best, savings() - reserve_ >= best->price ? Answer::Ok : Answer::SecondOk);
 }
 
+// Once homes have stopped rising, several small ones are worth less to her than one that raises her pay.
+void Planner::tradeUp() {
+    auto homes = CJManage::instance().getHomeListArray();
+    if (homes.empty() || !isWorking() || instalments() > 0 || gameData().year < homes.front()->getValue18()) return;
+    if (WrokParameter(careerGoal()).isType(ActivityType::Business)) return;
+
+    double means = savings() - reserve_ - income();
+    for (const auto& home : homes) means += static_cast<double>(home->getSellPrice());
+    Offer* best = nullptr;
+    double factor = bestOwnedFactor() + kStepWorthMoving;
+    for (Offer* property : offersOfType(ActivityType::Property)) {
+        const WrokParameter& terms = *property->activity;
+        if (!terms.isHome() || terms.getValue19() < factor || property->price > means || !property->isOpen()) continue;
+        best = property;
+        factor = terms.getValue19();
+    }
+    if (!best) return;
+    for (const auto& home : homes) {
+        if (savings() - reserve_ < best->price) dealWith(home, Answer::Ok);
+    }
+    perform(*best);
+}
+
 // She settles a debt early when she can, and sells the least of what she owns when she cannot pay her way.
 void Planner::manageBelongings() {
     const auto& owned = gameData().userWrokList;
@@ -201,7 +247,10 @@ void Planner::manageBelongings() {
             answer = isLoan ? Answer::Ok : Answer::SecondOk;
         }
     }
-    if (!item) return;
+    if (item) dealWith(item, answer);
+}
+
+void Planner::dealWith(const std::shared_ptr<WrokParameter>& item, int answer) {
     if (const Route route = routeToMenu(MenuType::OwnedItems); route.button && hands.follow(route)) {
         hands.tap(item);
         hands.confirm(answer);

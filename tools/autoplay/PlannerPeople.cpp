@@ -23,7 +23,8 @@ bool isSuitor(const FriendParameter& character) {
 }  // namespace
 
 Planner::Person Planner::beloved() const {
-    if (roleManage().myMaryRole || temperament_.dreamHusband == 0) return roleManage().myMaryRole;
+    if (const Person& husband = roleManage().myMaryRole) return isNeglected(*husband) ? nullptr : husband;
+    if (temperament_.dreamHusband == 0) return nullptr;
     if (const Person dream = roleManage().getRoleID(temperament_.dreamHusband); dream && isSuitor(*dream)) return dream;
     if (gameData().year < temperament_.settlesAt) return nullptr;
 
@@ -34,10 +35,14 @@ Planner::Person Planner::beloved() const {
     return closest;
 }
 
+bool Planner::isNeglected(const FriendParameter& character) const {
+    return temperament_.neglectsMarriage && character.isMary() && gameData().getSXValue(Attr::Marriages) == 1;
+}
+
 void Planner::weighPeople() {
     const Person love = beloved();
     for (const Person& character : gameData().roleList) {
-        if (character->isChild() || character->isDead()) continue;
+        if (character->isChild() || character->isDead() || isNeglected(*character)) continue;
         const int relationship = character->getType8();
         const double care = temperament_.warmth * (character->isBoyFriend() && character != love ? 0.15 : 0.4);
         wants_.raise(relationship, care, kWarmRelationship);
@@ -54,7 +59,7 @@ void Planner::keepInTouch() {
     GameData& life = gameData();
     const Person love = beloved();
     for (const Person& character : std::vector(life.roleList)) {
-        if (!character->isFriend() || character->isDead()) continue;
+        if (!character->isFriend() || character->isDead() || isNeglected(*character)) continue;
         if (character != love && !chance(0.05 * temperament_.warmth)) continue;
 
         if (const auto window = hands.visitFriend(menuRowOf(*character)); window && window->canChat()) {

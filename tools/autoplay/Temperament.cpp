@@ -60,9 +60,11 @@ Temperament::Temperament(Strategy strategy)
     : ambitious(isAmbitious(strategy)),
       thrift(ambitious ? between(2, 3.5) : between(1, 2.5)),
       warmth(ambitious ? between(0.5, 1.5) : between(1.5, 3)),
+      loveOfComfort(chance(0.15) ? between(0.1, 0.3) : 0),
       patienceForAdverts(chance(0.5) ? 0 : between(0.3, 1)),
       careerPlan(drawCareerPlan(strategy)),
       settlesAt(28 + runtime::randomBelow(8)),
+      neglectsMarriage(chance(ambitious ? 0.25 : 0.05)),
       childrenWanted(ambitious ? runtime::randomBelow(3) : 1 + runtime::randomBelow(4)),
       weddingBudget(between(0.2, 1)),
       dreams(drawDreams()) {

@@ -13,6 +13,8 @@ struct Temperament {
     /// How much she minds spending, and how much she cares for parents and friends; both about 1 to 3.
     double thrift;
     double warmth;
+    /// The share of her pay that a finer home is worth to her for its own sake, per tenth of its factor.
+    double loveOfComfort;
     /// The share of advert offers that she takes up.
     double patienceForAdverts;
     /// The jobs and businesses that she means to hold, in order.
@@ -20,6 +22,8 @@ struct Temperament {
     /// The man whom she hopes to marry, or 0 for none; and the age from which another will do.
     int dreamHusband = 0;
     int settlesAt;
+    /// She takes her first husband for granted.
+    bool neglectsMarriage;
     int childrenWanted;
     double weddingBudget;
     /// The conditions of a few achievements that she has set her heart on.

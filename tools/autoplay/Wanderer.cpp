@@ -16,6 +16,16 @@ using namespace life;
 
 constexpr int kTriesAMonth = 8;
 constexpr int kLeastUsefulStamina = 5;
+constexpr double kChanceOfRashness = 0.03;
+
+/// Borrowing, and giving up her work or her lease. Taken as often as any other row, these end every life by 25.
+bool isRash(const ParameterSheet& row) {
+    const auto* activity = dynamic_cast<const WrokParameter*>(&row);
+    if (!activity) return false;
+    const GameData& life = gameData();
+    return activity->id == life.wrokID || (activity->isBuyHomeType() && life.getItemData(activity->id)) ||
+           (activity->isType(ActivityType::Loan) && activity->isBag == 0);
+}
 
 }  // namespace
 
@@ -42,6 +52,7 @@ void Wanderer::tapAnyRow() {
             return GiftActions::offerToCharity(std::static_pointer_cast<GiftParameter>(row));
         }
         if (!Hands::takesTaps(*row)) return;
+        if (isRash(*row) && !chance(kChanceOfRashness)) return;
         hands.tap(row);
         const auto next = hands.top<ListWindow>();
         list = next == list ? nullptr : next;

@@ -97,6 +97,10 @@ std::shared_ptr<YesNoDialog> open(const Event& event, const std::shared_ptr<YesN
     return nullptr;
 }
 
+bool isForMonthlyPassAlone(const EventParameter& event) {
+    return event.getSheetInt(EventCol::Trigger) == RunType::Month && event.getSheetInt(EventCol::Month) != 0;
+}
+
 bool endsTheWalk(int type) {
     return type == EventType::DivorceWithRescue || type == EventType::Proposal || type == EventType::Boyfriend;
 }
@@ -110,6 +114,7 @@ AEventManage::AEventManage() {
         const int type = event->getType();
         if (type == EventType::Yearly) evnetList2.push_back(event);
         if (type == EventType::Monthly) evnetList3.push_back(event);
+        if (type == EventType::Monthly && !isForMonthlyPassAlone(*event)) afterActions_.push_back(event);
         if (type == EventType::Fallback) evnetList4.push_back(event);
         if (type != 0) allEventList.push_back(event);
         if (const int role = event->getType26(); role != 0) roleMaryEventListID[role].push_back(row);
@@ -130,7 +135,7 @@ void AEventManage::onNextDay() {
 }
 
 void AEventManage::onNextDay3(int trigger) {
-    for (const Event& event : evnetList3) {
+    for (const Event& event : runType == RunType::Month ? evnetList3 : afterActions_) {
         if (addRunEvent(event, trigger)) return;
     }
 }

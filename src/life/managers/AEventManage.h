@@ -49,6 +49,10 @@ public:
     std::vector<Event> allEventList;
     /// By character id, the events that come with being married to, or a girlfriend of, that character.
     std::map<int, std::vector<int>> roleMaryEventListID;
+
+private:
+    /// Those of `evnetList3` that can fire outside the monthly pass: by a trigger, or on an exact date.
+    std::vector<Event> afterActions_;
 };
 
 }  // namespace life
