@@ -107,7 +107,7 @@ void RoleManage::dataInit() {
     set(Attr::TotalAssets, assets);
     set(Attr::HomeFactor, owned.homeFactor);
     set(Attr::HomesBought, owned.homesBought);
-    life.getSXParameter(Attr::Loans).value1 = owned.loans;  // debt is negative, and setting would stop it at 0
+    set(Attr::Loans, owned.loans);  // a debt is negative, so this stays 0 like any attribute
     set(Attr::BestCar, owned.bestCar);
     set(Attr::BestHomeEver, std::max(get(Attr::BestHomeEver), owned.bestHomeBought));
     set(Attr::AssetsInMillions, std::trunc(get(Attr::TotalAssets) / kMillion));

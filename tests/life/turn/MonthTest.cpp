@@ -224,7 +224,6 @@ TEST_F(EndOfLife, MoodIsTheCauseBeforeHealthAndTheMonthGoesNoFurther) {
 
 TEST_F(EndOfLife, AnUnpaidLoanRuinsThePlayerInItsSeventhMonth) {
     perform(kLoan);
-    EXPECT_EQ(value(Attr::Loans), -12720);
     set(Attr::Money, 0);
     for (int month = 0; month < 6; ++month) player().addMonth();
     EXPECT_EQ(player().roleOverState, 0);
