@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "life/records/Attr.h"
 #include "life/state/GameData.h"
 #include "life/state/Shared.h"
 #include "life/state/UserData.h"
+#include "runtime/text/TextField.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LifeSetup.h"
 #include "tests/support/Player.h"
@@ -23,6 +26,16 @@ protected:
         withoutLuck();
         setDate(age, month);
         setValue(life::Attr::Money, savings);
+    }
+
+    /// Expects every text of the topmost window to fit. When ZHIYU_SCREENSHOTS names a
+    /// folder, the screen is also saved there under this name.
+    void inspect(const std::string& name) const {
+        for (const auto& field : topWindowFields()) {
+            EXPECT_FALSE(field->isCutOff()) << name << ": " << field->text();
+            EXPECT_EQ(field->missingGlyphs(), "") << name;
+        }
+        if (const char* folder = std::getenv("ZHIYU_SCREENSHOTS")) savePng(std::string(folder) + "/" + name + ".png");
     }
 };
 

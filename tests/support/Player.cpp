@@ -91,11 +91,16 @@ void Player::dismissUntilText(std::string_view part) const {
     }
 }
 
+std::vector<std::shared_ptr<runtime::TextField>> Player::topWindowFields() const {
+    auto fields = game_.fields();
+    std::erase_if(fields,
+                  [window = topView()](const auto& field) { return !window || !window->body().contains(*field); });
+    return fields;
+}
+
 bool Player::topWindowSays(std::string_view part) const {
-    const auto* window = topView();
-    return window && std::ranges::any_of(game_.fields(), [&](const auto& field) {
-               return window->body().contains(*field) && field->text().find(part) != std::string::npos;
-           });
+    return std::ranges::any_of(topWindowFields(),
+                               [part](const auto& field) { return field->text().find(part) != std::string::npos; });
 }
 
 void Player::watchAdvert() const {

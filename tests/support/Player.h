@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/GameDriver.h"
 
@@ -36,6 +38,7 @@ public:
     void dismissUntil(std::string_view window = {}) const;
     /// Dismisses windows until one that shows this text is on top.
     void dismissUntilText(std::string_view part) const;
+    std::vector<std::shared_ptr<runtime::TextField>> topWindowFields() const;
     /// Whether the topmost window shows this text.
     bool topWindowSays(std::string_view part) const;
     /// Sits through the advert that has been asked for.

@@ -27,6 +27,7 @@ void DeBugUI::addText(std::string_view text) { append(getTextField(text)); }
 
 std::shared_ptr<runtime::TextField> DeBugUI::getTextField(std::string_view text) {
     auto field = std::make_shared<runtime::TextField>();
+    field->setStyle(TestButton::textStyle());
     field->setAutoSize(runtime::TextField::AutoSize::Left);
     field->setBackground(0xFFFFFF);
     field->setText(text);

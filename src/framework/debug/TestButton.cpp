@@ -10,6 +10,7 @@ constexpr double kRoomBesideText = 5;
 
 std::shared_ptr<runtime::Sprite> makeState(std::string_view label, runtime::Rgb color) {
     const auto field = std::make_shared<runtime::TextField>();
+    field->setStyle(TestButton::textStyle());
     field->setAutoSize(runtime::TextField::AutoSize::Left);
     field->setText(label);
 

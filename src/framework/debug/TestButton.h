@@ -4,6 +4,7 @@
 
 #include "runtime/core/RunScope.h"
 #include "runtime/display/Button.h"
+#include "runtime/text/TextStyle.h"
 
 namespace framework {
 
@@ -15,6 +16,9 @@ public:
         bool show = true;
     };
     static Settings& settings() { return runtime::runLong<Settings>(); }
+
+    /// Small enough for rows to stand 20 pixels apart.
+    static runtime::TextStyle textStyle() { return {.size = 13, .lineHeight = 1.15}; }
 
     explicit TestButton(std::string_view label = "button");
 };

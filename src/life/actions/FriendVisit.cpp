@@ -37,7 +37,10 @@ void sayBusy() {
 
 }  // namespace
 
-FriendVisit::FriendVisit() : myData(systemData().myFriendParameter) { systemData().selectFriendParameter = myData; }
+FriendVisit::FriendVisit() : myData(systemData().myFriendParameter) {
+    systemData().selectFriendParameter = myData;
+    roleManage().myChild = nullptr;
+}
 
 void FriendVisit::onWinCom() {
     if (!myData->isEventReady()) return;
@@ -154,7 +157,6 @@ void FriendVisit::onAddChild() {
         windows().addClickInfo(LC::youChildTooMuch);
         return;
     }
-    roleManage().myChild = nullptr;
     if (children >= runtime::toInt(life.getSXValue(Attr::TotalAssets) / kAssetsPerChild)) {
         windows().addClickInfoSetUI(LC::youNoGold, kTooPoorSkin);
         return;

@@ -43,7 +43,7 @@ public:
     /// What it takes for him to propose, for an advert.
     void onLookGirl();
     void onAddChild();
-    /// Whether a child was born since it was last asked; the relationships menu then needs listing again.
+    /// Whether a child was born during the visit that ends; the relationships menu then needs listing again.
     static bool takeNewborn();
 
     const std::shared_ptr<FriendParameter> myData;

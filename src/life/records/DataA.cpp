@@ -74,7 +74,8 @@ std::string DataA::getValue() const { return (value > 0 ? "+" : "") + getValueTe
 
 std::string DataA::getValue2(const SXParameter& attribute) const {
     if (attribute.getType12() == kShownAsActivity) return WrokParameter(runtime::toInt(value)).getName1();
-    return ParameterSheet::getNumToWString(value);
+    // A money text has no form for a loss.
+    return value < 0 ? getValueText() : ParameterSheet::getNumToWString(value);
 }
 
 std::string DataA::getSXName() const {

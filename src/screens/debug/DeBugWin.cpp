@@ -43,7 +43,7 @@ std::string eventReport() {
 std::string castReport(const life::GameData& player) {
     std::string text = "角色数量:" + toText(player.roleList.size()) + "\r";
     for (const auto& member : player.roleList) {
-        if (member->isFatherMother()) text += member->getAllSXListString();
+        if (member->isFatherMother()) text += member->getAllSXListString() + "\r";
     }
     return text;
 }

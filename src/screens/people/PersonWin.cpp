@@ -1,6 +1,11 @@
 #include "screens/people/PersonWin.h"
 
 namespace screens {
+namespace {
+
+constexpr double kDisabledAlpha = 0.5;
+
+}  // namespace
 
 PersonWin::PersonWin(std::string_view className) : ListCore(className) {
     addMouseEvent();
@@ -15,7 +20,10 @@ void PersonWin::addAction(std::string name, std::function<void()> action) {
 }
 
 void PersonWin::disable(runtime::Clip& part) {
-    if (part.mouseEnabled()) framework::MouseEffectUtils::disable(part);
+    if (!part.mouseEnabled()) return;
+    framework::MouseEffectUtils::disable(part);
+    // Grey alone does not show on a white tile.
+    part.setAlpha(kDisabledAlpha);
 }
 
 }  // namespace screens

@@ -1,0 +1,172 @@
+#include "life/managers/CJManage.h"
+#include "life/records/CJParameter.h"
+#include "life/records/DataA.h"
+#include "life/records/GiftParameter.h"
+#include "life/records/WrokParameter.h"
+#include "life/state/SlotTable.h"
+#include "runtime/core/Scheduler.h"
+#include "tests/play/PeopleTest.h"
+
+namespace {
+
+using namespace life;
+using namespace support;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr char kCouponWindow[] = "WinBGUI1";
+
+class Achievements : public PeopleTest {
+protected:
+    void SetUp() override { beginLifeAt(20, 5, 1000); }
+
+    /// Reaches the first achievement that pays a coupon.
+    static CJParameter achieve() {
+        const CJParameter achievement(AchievementId::FirstOfCouponGroup);
+        for (const DataA& goal : achievement.getTJList()) setValue(goal.id, goal.value);
+        return achievement;
+    }
+
+    static void own(int kind, int count) {
+        const int id = findActivity(ActivityType::Property, [kind](const auto& item) { return item.isType21(kind); });
+        for (int each = 0; each < count; ++each) gameData().addWrokList(WrokParameter::getData(id + each));
+    }
+
+    void openCoupons() const {
+        press("onStore");
+        press("vipMc");
+    }
+
+    void watchDailyAdvert() const {
+        press("onB2");
+        tap("btn/onOK");
+        watchAdvert();
+        EXPECT_TRUE(topWindowSays("恭喜：获得VIP券1张"));
+        dismissUntil(kCouponWindow);
+    }
+};
+
+TEST_F(Achievements, TheBookOfAYoungLifeIsEmptyAndItsPagesWrapAround) {
+    press("onCJ");
+    EXPECT_TRUE(find("noMedalsMc") && find("noPlatesMc"));
+    EXPECT_FALSE(find("onRePlay"));
+    EXPECT_THAT(sounds, Contains(HasSubstr("nextpage")));
+    inspect("book-1-empty");
+    press("btn/onUP");
+    EXPECT_THAT(textOf("txt1"), HasSubstr("你的人生还没有展开"));
+    press("btn/onNext");
+    EXPECT_EQ(textOf("txt1"), gameData().name);
+    press("btn/onNext");
+    EXPECT_TRUE(find("noHomesMc") && find("noCarsMc") && find("noChildrenMc"));
+    inspect("book-2-empty");
+    tap("onClose");
+    EXPECT_EQ(topWindow(), "");
+}
+
+TEST_F(Achievements, TheBookShowsAFullLifeAndKeepsWhatItHasShown) {
+    setDate(60, 5);
+    husband();
+    own(PropertyKind::Home, 7);
+    own(PropertyKind::Car, 3);
+    for (int each = 0; each < 5; ++each) child(each % 2 == 0 ? ChildSex::Son : ChildSex::Daughter, 30 - each * 5);
+    for (int id = 2; id <= AchievementId::LastOfCouponGroup; ++id) gameData().cjListID[id] = 1;
+    gameData().cjListID.erase(AchievementId::FirstOfCouponGroup);
+    const CJParameter fresh = achieve();
+
+    press("onCJ");
+    EXPECT_EQ(countOf(gameData().cjListID, fresh.id), 1);
+    EXPECT_FALSE(sees(CJParameter(1).getName1()));
+    inspect("book-1");
+    pressText(fresh.getName1());
+    EXPECT_EQ(textOf("txt2"), fresh.getTJString());
+    dismiss();
+    const std::string last = CJParameter(AchievementId::LastOfCouponGroup).getName1();
+    EXPECT_FALSE(sees(last));
+    drag({240, 300}, {240, 130});
+    settle();
+    EXPECT_TRUE(sees(last));
+
+    press("btn/onNext");
+    EXPECT_TRUE(sees("儿子(30岁),职业 未知,未婚"));
+    inspect("book-2");
+    tapAt({70, 325});
+    settle();
+    EXPECT_EQ(textOf("txt2"), "拥有:" + CJManage::instance().getCarListArray().front()->getName1());
+    dismiss();
+
+    press("btn/onNext");
+    inspect("book-3");
+    press("onBackHome");
+    press("btn/onOK");
+    EXPECT_TRUE(GameData::allUserLocalData().isNoUser());
+}
+
+TEST_F(Achievements, ACouponIsClaimedOncePerInstallAndSpentInTheShop) {
+    openCoupons();
+    EXPECT_TRUE(find("emptyMc"));
+    inspect("coupons-empty");
+    press("onB1");
+    const std::string name = achieve().getName1();
+    press("vipMc");
+    pressText("VIP券 ×1");
+    EXPECT_EQ(userData().cash, 1);
+    EXPECT_TRUE(topWindowSays("已领取"));
+    pressText("VIP券 ×1");
+    EXPECT_EQ(textOf("txt1"), name);
+    EXPECT_EQ(userData().cash, 1);
+    dismiss();
+    press("onB1");
+
+    EXPECT_EQ(textOf("vipMc/txt"), "1");
+    const GiftParameter perk(GiftId::FirstShopItem);
+    pressRow(perk.getName1());
+    press("btn/onOK");
+    EXPECT_TRUE(perk.isInTrial());
+    EXPECT_EQ(textOf("vipMc/txt"), "0");
+    dismissUntil();
+
+    press("onSet");
+    press("onNewGame");
+    press("btn/onOK");
+    press("onPlay");
+    pressText("就叫这个名字");
+    dismissUntil();
+    openCoupons();
+    EXPECT_TRUE(topWindowSays(name) && topWindowSays("已领取"));
+    pressText("VIP券 ×1");
+    EXPECT_EQ(userData().cash, 0);
+}
+
+TEST_F(Achievements, CouponsOfAnEarlierLifeWaitInAListThatScrolls) {
+    for (int id = AchievementId::FirstOfCouponGroup; id <= AchievementId::LastOfCouponGroup; ++id) {
+        userData().cjListID[id] = id % 3 == 0 ? UserData::kCouponTaken : UserData::kCouponOffered;
+    }
+    openCoupons();
+    inspect("coupons");
+    drag({240, 600}, {240, 200});
+    settle();
+    EXPECT_EQ(userData().cash, 0);
+    press("offerMc");
+    EXPECT_EQ(userData().cash, 1);
+}
+
+TEST_F(Achievements, TheDailyCouponComesAgainAfterMidnightInChina) {
+    constexpr double kMidnight = 1717257600000;  // 2024-06-01 16:00 UTC
+    constexpr double kMinute = 60000;
+    runtime::Scheduler::instance().setWallClock(kMidnight - 3 * kMinute);
+    openCoupons();
+    press("onB2");
+    press("btn/onNO");
+    EXPECT_EQ(userData().cash, 0);
+    watchDailyAdvert();
+    EXPECT_EQ(userData().cash, 1);
+
+    advance(2 * kMinute);
+    tap("onB2");
+    EXPECT_TRUE(sees("时间还未到！今天已领取！"));
+    advance(kMinute);
+    watchDailyAdvert();
+    EXPECT_EQ(valueOf(Attr::Coupons), 2);
+}
+
+}  // namespace
