@@ -17,6 +17,7 @@ using namespace life;
 using namespace support;
 using runtime::toText;
 using testing::HasSubstr;
+using testing::Not;
 
 class DebugBuild : public PeopleTest {
 protected:
@@ -155,6 +156,8 @@ TEST_F(DebugBuild, TheBrowserFiltersEventsByTypeAndOutlivesTheScene) {
     EXPECT_TRUE(sees(header(events.size())));
     wheel({1400, 400}, -30);
     settle();
+    for (const auto& event : events)
+        EXPECT_THAT(event->getBInfo3(), Not(HasSubstr("心情:<"))) << "a loss has its number";
     inspect("debug-events");
 
     press(toText(EventType::Proposal));
