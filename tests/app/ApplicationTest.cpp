@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bridge/portal/OpenPlatformInterface.h"
+#include "framework/settings/BuildSettings.h"
 #include "life/config/SystemConifg.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/store/LocalStores.h"
+#include "runtime/system/SystemServices.h"
 #include "tests/support/GameTest.h"
 
 namespace app {
@@ -57,6 +60,26 @@ TEST_F(Launching, ThePlayerIsToldWhereADamagedStoreWentAndPlaysOn) {
     EXPECT_THAT(textFaults(), testing::IsEmpty());
     tap("notice");
     EXPECT_FALSE(sees(dataFolder()));
+}
+
+TEST_F(Launching, ThePlayerIsToldOnceThatSavingFails) {
+    launch();
+    runtime::LocalStores::instance().failsAt = [](auto) { return true; };
+    for (int flushes = 0; flushes < 2; ++flushes) runtime::LocalStores::instance().flushAll();
+    EXPECT_TRUE(sees("存档失败"));
+    tap("notice");
+    EXPECT_FALSE(sees("存档失败"));
+}
+
+TEST_F(Launching, TheStorePageIsTheBuildsOwn) {
+    options.beforeStart = [] {
+        framework::BuildSettings::set("link.ios_store_page", "https://store.example/cn/app/id");
+        framework::BuildSettings::set("ios.app_id", "42");
+    };
+    launch();
+    bridge::OpenPlatformInterface::onPinJia();
+    EXPECT_THAT(runtime::SystemServices::instance().record.openedLinks,
+                testing::ElementsAre("https://store.example/cn/app/id42"));
 }
 
 TEST_F(Launching, ASecondCopySaysSoAndWritesNothing) {

@@ -10,6 +10,7 @@
 #include "bridge/portal/OpenPlatformInterface.h"
 #include "bridge/purchases/PayItemData.h"
 #include "framework/events/EventCore.h"
+#include "framework/world/APITimelineCore.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/system/SystemServices.h"
 #include "tests/support/RunTest.h"
@@ -68,12 +69,21 @@ TEST_F(CommandsTest, EachCommandMakesExactlyItsNativeCalls) {
         {[&] { sdk.spendPoints(7); }, {"data_manage 1 7"}},
         {[&] { sdk.awardPoints(7); }, {"data_manage 2 7"}},
         {[&] { sdk.dispose(); }, {"data_manage 88 0"}},
+        {[&] { sdk.onBuyItem(1, "a", "b", "c", "d"); }, {"buy_item 1 a b c d"}},
+        {[&] { sdk.showBanner(); }, {"show_banner 0"}},
+        {[&] { sdk.showChaping(2); }, {"show_chaping 2"}},
+        {[&] { sdk.showScoreWall(); }, {"show_score_wall 0"}},
+        {[&] { sdk.removeBanner(); }, {"remove_banner 0"}},
+        {[] { MobileInterface::openPayment("pack"); }, {}},
         {[] { MobileInterface::myDataProxy().sendEvent(AdEvents::CALL_MOBILE_EVENT); }, {}},
         {[] { Ad::showScoreWall(); }, {}},
         {[] { DataStatisticsM::instance().onClick(); }, {}},
         {Ad::showTop, {}},
         {Ad::onRestore, {}},
         {Ad::getScore, {}},
+        {Ad::onLogin, {}},
+        {Ad::onChangeID, {}},
+        {Ad::onNewRole, {}},
         {Ad::onExit, {}},
     };
     for (const auto& [command, expected] : cases) {
@@ -90,6 +100,29 @@ TEST_F(CommandsTest, AShutGateStopsTheCommandEverywhere) {
     EXPECT_EQ(heard, (Texts{"hub show_chaping", "bus show_chaping"}));
     EXPECT_TRUE(MobileInterface::isSameSDKName("first"));
     EXPECT_FALSE(MobileInterface::isSameSDKName("second"));
+}
+
+TEST_F(CommandsTest, TimedAdvertsGoOnAsking) {
+    Ad::addTimeShowChaPing(400);
+    Ad::addLoopShowVideo(600);
+    runtime::Scheduler::instance().advance(1000);
+    EXPECT_EQ(calls, (Texts{"data_manage 5 1", "data_manage 3 1", "data_manage 5 1"}));
+}
+
+TEST_F(CommandsTest, StatisticsAreLabelledAndStayOnTheHub) {
+    const auto listening = MobileInterface::myDataProxy().addEventListener(AdEvents::STATI_EVENT, [&](auto& event) {
+        const auto& statistic = *dynamic_cast<const AdEvents&>(event).data.template as<Statistic>();
+        heard.push_back(runtime::toText(statistic.id) + ' ' + statistic.type);
+    });
+    const auto onBus =
+        framework::EventCore::myDataProxy().addEventListener(AdEvents::STATI_EVENT, [](auto&) { ADD_FAILURE(); });
+    const auto& statistics = DataStatisticsM::instance();
+    statistics.onMix();
+    statistics.onStrengthen();
+    statistics.changeJob(1, 2);
+    statistics.onBuild("b", 3);
+    statistics.onTask("t");
+    EXPECT_EQ(heard, (Texts{"4 mix_ok", "4 strengthen_ok", "8 m_1_2", "12 b_3", "15 t"}));
 }
 
 TEST_F(CommandsTest, AStatusArrivesBetweenFramesOnTheHubAndThenTheBus) {
@@ -110,7 +143,7 @@ TEST_F(CommandsTest, ThePortalAdapterTurnsRequestsIntoCommands) {
         scores.push_back(dynamic_cast<const AdEvents&>(event).data.template as<AdPlatformData>()->score);
     });
     OpenPlatformInterface::sendScore(1);
-    OpenPlatformInterface::addAPI<APIMobile>();
+    framework::APITimelineCore().addOpenPlatformInterfaceAPI<OpenPlatformInterface, APIMobile>();
     OpenPlatformInterface::sendScore(350);
     OpenPlatformInterface::sendScore(0);
     EXPECT_EQ(scores, (std::vector{350, 0}));

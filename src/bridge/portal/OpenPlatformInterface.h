@@ -34,7 +34,7 @@ public:
     static constexpr char VEL_OSK_RA[] = "vel_osk_ra";
     static constexpr char DAR_UMB_ELT[] = "dar_umb_elt";
     static constexpr char SOR_KIP_KIP[] = "sor_kip_kip";
-    static constexpr char Z_Z[] = "z_z";
+    static constexpr const char* Z_Z = framework::Switches::kBrighteningAuthor;
     static constexpr char NY_VORST[] = "ny_vorst";
     static constexpr char T_O_Q[] = "t_o_q";
 

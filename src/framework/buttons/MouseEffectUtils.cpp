@@ -19,8 +19,7 @@ constexpr int kLitFrame = 2;
 constexpr double kHoverScale = 1.04;
 constexpr double kHoverShift = 3;
 
-/// One author's games brighten a hovered button instead of moving it.
-bool hoverBrightens() { return Switches::instance().author == "z_z"; }
+bool hoverBrightens() { return Switches::instance().author == Switches::kBrighteningAuthor; }
 
 void tweenBrightness(Clip& button, double level) {
     TweenManage::instance().to(button, 1, {.colorMatrixFilter = runtime::ColorMatrixTween{.brightness = level}});

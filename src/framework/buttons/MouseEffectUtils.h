@@ -40,6 +40,8 @@ public:
         std::string buttonOverSound;
     };
     static Settings& settings() { return runtime::runLong<Settings>(); }
+    /// A binding for code that has no view to own one.
+    static MouseEffectUtils& instance() { return runtime::runLong<MouseEffectUtils>(); }
 
     MouseEffectUtils() = default;
     MouseEffectUtils(const MouseEffectUtils&) = delete;

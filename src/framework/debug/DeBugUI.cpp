@@ -42,7 +42,7 @@ void DeBugUI::append(const std::shared_ptr<runtime::DisplayObject>& part) {
 void DeBugUI::onPress(const PointerEvent& event) {
     pressedAt_ = event.position;
     startDrag();
-    release_ = stage()->released.connect([this](const PointerEvent&) {
+    release_ = runtime::Stage::instance().released.connect([this](const PointerEvent&) {
         stopDrag();
         release_.disconnect();
     });

@@ -12,7 +12,7 @@ using runtime::TweenProperty;
 Parabola1::Parabola1(runtime::Tweenable& target, int effect, double yMax)
     : effect(effect),
       yMax(yMax),
-      speedX(runtime::randomReal() * 20 - 10),
+      speedX(runtime::randomBetween(-10, 10)),
       speedY(-(10 + runtime::randomBelow(20))),
       myClip(target),
       targetAlive_(target.existence().watch()) {

@@ -6,6 +6,7 @@
 #include "framework/world/WorldManage.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Image.h"
+#include "runtime/tween/Tweens.h"
 
 namespace framework {
 namespace {
@@ -67,17 +68,26 @@ ScreenTransition::~ScreenTransition() = default;
 void ScreenTransition::addFade(double risePerFrame) { fades_.emplace_back(fades_, risePerFrame); }
 
 void ScreenTransition::addRotationEffect() {
-    if (myBgBitmap) return;
+    if (const auto last = page_.lock()) {
+        if (runtime::Tweens::instance().isTweening(last->body())) return;
+        last->close();
+    }
     addBackGround();
-    ScreenCanvas& page = *WorldManage::instance().effect->addView<ScreenCanvas>();
+    ScreenCanvas& page = addPage();
     page.addTweenTo(kHalfFlipSeconds, {.alpha = 1, .rotationY = 90}, [this, &page] {
         page.removeAllChild();
         turnSecondPage();
     });
 }
 
+ScreenCanvas& ScreenTransition::addPage() {
+    const auto page = WorldManage::instance().effect->addView<ScreenCanvas>();
+    page_ = page;
+    return *page;
+}
+
 void ScreenTransition::turnSecondPage() {
-    ScreenCanvas& page = *WorldManage::instance().effect->addView<ScreenCanvas>();
+    ScreenCanvas& page = addPage();
     page.setRotationY(90);
     page.setScaleX(-1);
     page.addTweenTo(kHalfFlipSeconds, {.alpha = 1, .rotationY = 180}, [this, &page] {

@@ -9,6 +9,8 @@
 
 namespace framework {
 
+class ScreenCanvas;
+
 /// Makes the changes between screens soft.
 class ScreenTransition {
 public:
@@ -22,7 +24,8 @@ public:
     /// The same, with the snapshot rising.
     void init() { addFade(1); }
 
-    /// Flips the game layer over like a page, on black. Ignored while a flip is running.
+    /// Flips the game layer over like a page, on black. Ignored while a flip is running; what is left of one that was
+    /// cut short is cleared away.
     void addRotationEffect();
     /// Fades the flip's black background in on the windows layer.
     void addBackGround();
@@ -43,10 +46,13 @@ private:
     class Fade;
 
     void addFade(double risePerFrame);
+    ScreenCanvas& addPage();
     void turnSecondPage();
 
     std::list<Fade> fades_;
     std::shared_ptr<runtime::DisplayObject> myBgBitmap;
+    /// The snapshot that the flip is turning.
+    std::weak_ptr<ScreenCanvas> page_;
 };
 
 }  // namespace framework

@@ -32,7 +32,7 @@ private:
         place(home_);
         end();
     }
-    double randomOffset() const { return (runtime::randomReal() - 0.5) * power_; }
+    double randomOffset() const { return runtime::randomBetween(-power_ / 2, power_ / 2); }
     void place(runtime::Point position) {
         target_.setTweenValue(TweenProperty::X, position.x);
         target_.setTweenValue(TweenProperty::Y, position.y);

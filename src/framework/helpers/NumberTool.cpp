@@ -40,7 +40,7 @@ int NumberTool::getBS(int amount, int step) {
     return step > 0 ? std::min(amount / step, kMost) : kMost;
 }
 
-double NumberTool::randomValue(double low, double high) { return runtime::randomReal() * (high - low) + low; }
+double NumberTool::randomValue(double low, double high) { return runtime::randomBetween(low, high); }
 
 double NumberTool::randomValueArray(const std::vector<double>& pair, double add) {
     const auto end = [&](std::size_t index) { return index < pair.size() ? pair[index] : std::nan(""); };

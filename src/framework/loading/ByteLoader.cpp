@@ -16,12 +16,21 @@ void ByteLoader::load(const std::string& address) {
     stream = runtime::startLoad({address}, [this](runtime::LoadResult result) {
         stream.disconnect();
         if (!result.ok()) return runtime::Console::error(result.error);
-        data = std::move(result.bytes);
-        if (const auto callback = loadComplete) {
-            runtime::Console::trace("1.loadComplete 返回了吗？");
-            callback();
-        }
+        onArrival(std::move(result.bytes));
     });
+}
+
+// Any listener may destroy this loader.
+void ByteLoader::onArrival(runtime::Bytes bytes) {
+    const auto alive = lifetime_.watch();
+    data = std::move(bytes);
+    const auto size = static_cast<double>(data.size());
+    progressed.emit(size, size);
+    if (!alive.expired()) completed.emit();
+    if (alive.expired() || !loadComplete) return;
+    runtime::Console::trace("1.loadComplete 返回了吗？");
+    const auto callback = loadComplete;
+    callback();
 }
 
 void ByteLoader::close() {

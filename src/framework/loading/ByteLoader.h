@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/core/Bytes.h"
+#include "runtime/core/Lifetime.h"
 #include "runtime/core/Signal.h"
 
 namespace framework {
@@ -23,10 +24,16 @@ public:
 
     std::string url;
     runtime::Bytes data;
+    /// Emitted in this order just before `loadComplete` is called: a file arrives whole.
+    runtime::Signal<double, double> progressed;
+    runtime::Signal<> completed;
     std::function<void()> loadComplete;
 
 private:
+    void onArrival(runtime::Bytes bytes);
+
     runtime::Connection stream;
+    runtime::Lifetime lifetime_;
 };
 
 }  // namespace framework

@@ -29,9 +29,11 @@ public:
 
     /// Marks the group complete and calls `backFun`.
     void onComplete();
+    /// Drops the configuration's elements; what has been loaded stays.
+    void cleanup() { url.clear(); }
 
     /// The group's elements, whose "item" children are the files.
-    const std::vector<runtime::XmlElement> url;
+    std::vector<runtime::XmlElement> url;
     std::string key;
     bool isLoadIng = false;
     bool isComplete = false;

@@ -21,13 +21,16 @@ void Loader::load(const std::string& address) {
 void Loader::loadBytes(const std::string& address, runtime::Bytes bytes) {
     const auto keepAlive = weak_from_this().lock();  // A listener may drop the last reference.
     const auto size = static_cast<double>(bytes.size());
+    const auto wanted = untilCleanup_.watch();
     progressed.emit(size, size);
+    if (wanted.expired()) return;
 
     removeChildren();
     content_ = runtime::SymbolDomain::instance().load(address, std::move(bytes));
     if (!content_) return fail();
     addChild(content_);
-    completed.emit();
+    if (!wanted.expired()) completed.emit();
+    if (wanted.expired()) return;
     if (const auto callback = loadComplete) callback();
 }
 
@@ -37,6 +40,7 @@ void Loader::fail() {
 
 void Loader::cleanup() {
     request_.disconnect();
+    untilCleanup_.renew();
     removeChildren();
     content_.reset();
 }

@@ -22,7 +22,7 @@ public:
     const std::shared_ptr<runtime::DisplayObject>& content() const { return content_; }
     /// What makes instances of a library clip. Every loader loads into the one domain.
     static Tool::ClipMaker getClass(const std::string& name) { return Tool::instance().getClass(name); }
-    /// Stops loading and drops the content.
+    /// Stops loading and drops the content; nobody hears any more of that load, also when a listener calls this.
     virtual void cleanup();
 
     /// Emitted just before `loadComplete` is called.
@@ -44,6 +44,7 @@ private:
 
     std::shared_ptr<runtime::DisplayObject> content_;
     runtime::Connection request_;
+    runtime::Lifetime untilCleanup_;
 };
 
 }  // namespace framework

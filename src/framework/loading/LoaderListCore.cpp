@@ -33,10 +33,10 @@ void MovieLibrary::loadItem(const std::string& address) {
 }
 
 void XMLLibrary::loadItem(const std::string& address) {
-    file_.loadComplete = [this] {
+    completion_ = file_.completed.connect([this] {
         myLibrary->dataArray.emplace_back(std::string(runtime::asText(file_.data)));
         loadNext();
-    };
+    });
     file_.load(address);
 }
 

@@ -11,6 +11,7 @@ LoggerView::LoggerView(std::optional<std::string_view> text) {
     txt().setStyle({.color = 0x000000, .lineHeight = 1.75});  // The two empty lines clear the button.
     txt().setShrinkToFit(false);
     txt().setWordWrap(true);
+    txt().setSelectable(true);
     txt().setWidth(area.width);
     txt().setHeight(area.height - 20);
     txt().setBackground(0x808040);

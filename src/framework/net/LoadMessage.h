@@ -14,7 +14,7 @@ namespace framework {
 
 /// Sends one request at a time, to a server or for a packaged file, and tries it up to four times. The outcome goes to
 /// a callback or, without one, on the bus with a LoadMessage* as its payload; it never arrives within the sending call.
-class LoadMessage {
+class LoadMessage : public std::enable_shared_from_this<LoadMessage> {
 public:
     static constexpr char LOAD_MESSAGE_COMPLETE[] = "load_message_complete";
     static constexpr char LOAD_MESSAGE_ERROR[] = "load_message_error";

@@ -12,6 +12,8 @@ struct Switches {
     static constexpr const char* kEnglish = "EN";
     static constexpr const char* kAndroid = "and";
     static constexpr const char* kIos = "ios";
+    /// The author whose games brighten a hovered button instead of moving it.
+    static constexpr const char* kBrighteningAuthor = "z_z";
 
     static Switches& instance() { return runtime::runLong<Switches>(); }
 

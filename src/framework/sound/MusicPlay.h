@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ namespace framework {
 class MusicPlay {
 public:
     using Channel = std::shared_ptr<runtime::SoundChannel>;
+    using SoundMaker = std::function<std::shared_ptr<runtime::Sound>()>;
 
     static constexpr int kBackgroundLoopPlays = 10000;
     static constexpr int kEffectLoopPlays = 100000;
@@ -27,6 +29,10 @@ public:
 
     /// The library sound of that name. An unknown name is an error on the console, and gives a silent sound.
     std::shared_ptr<runtime::Sound> getSound(const std::string& className) const;
+    /// What makes that sound.
+    SoundMaker getClass(const std::string& className) const {
+        return [this, className] { return getSound(className); };
+    }
 
     /// A volume other than 0 is for this sound alone.
     void addEffect(const std::string& id, double volume = 0);

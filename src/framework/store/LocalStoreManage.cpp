@@ -4,6 +4,7 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/store/LocalStores.h"
+#include "runtime/value/CborWriter.h"
 
 namespace framework {
 namespace {
@@ -17,9 +18,13 @@ void put(std::string_view key, std::shared_ptr<const runtime::Storable> value) {
     if (const auto& store = LocalStoreManage::instance().myShared) store->put(key, std::move(value));
 }
 
-std::shared_ptr<const runtime::Storable> freeze(const runtime::Value& value) {
-    return std::make_shared<runtime::FrozenValue>(value);
-}
+/// A plain tree that its users go on changing while the store holds it.
+struct SharedTree : runtime::Storable {
+    explicit SharedTree(std::shared_ptr<runtime::Value> value) : tree(std::move(value)) {}
+    void encode(runtime::CborWriter& writer) const override { writer.value(*tree); }
+
+    const std::shared_ptr<runtime::Value> tree;
+};
 
 }  // namespace
 
@@ -36,7 +41,9 @@ void LocalStoreManage::save(std::shared_ptr<const runtime::Storable> value, std:
     flush();
 }
 
-void LocalStoreManage::save(const runtime::Value& value, std::string_view key) { save(freeze(value), key); }
+void LocalStoreManage::save(const runtime::Value& value, std::string_view key) {
+    save(std::make_shared<runtime::FrozenValue>(value), key);
+}
 
 runtime::Value LocalStoreManage::load(std::string_view key) {
     const auto stored = get(key);
@@ -50,13 +57,14 @@ runtime::StorableMap LocalStoreManage::loadEntries(std::string_view key) {
 
 void LocalStoreManage::remove(std::string_view key) { put(key, nullptr); }
 
-runtime::Value LocalStoreManage::shareData(std::string_view key) {
-    runtime::Value value = load(key);
-    if (!value.truthy()) {
-        value = runtime::Value::Map();
-        put(key, freeze(value));
-    }
-    return value;
+std::shared_ptr<runtime::Value> LocalStoreManage::shareData(std::string_view key) {
+    const auto stored = get(key);
+    const auto* shared = dynamic_cast<const SharedTree*>(stored.get());
+    const auto tree = shared ? shared->tree : std::make_shared<runtime::Value>(load(key));
+    if (!tree->truthy()) *tree = runtime::Value::Map();
+    if (!stored || dynamic_cast<const runtime::FrozenValue*>(stored.get()))
+        put(key, std::make_shared<SharedTree>(tree));
+    return tree;
 }
 
 void LocalStoreManage::clear() {

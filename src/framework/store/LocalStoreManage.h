@@ -41,8 +41,9 @@ public:
     static runtime::StorableMap loadEntries(std::string_view key);
     /// Puts an empty value under the key, without flushing.
     static void remove(std::string_view key = kDefaultKey);
-    /// Like load(), but a false-like value is first replaced by an empty map.
-    static runtime::Value shareData(std::string_view key = kDefaultKey);
+    /// The tree under the key itself, so that later flushes write what is changed in it; a false-like value is first
+    /// replaced by an empty map. A live record stays in the store, and only a copy of it is given.
+    static std::shared_ptr<runtime::Value> shareData(std::string_view key = kDefaultKey);
     static void clear();
     /// Writes the store now. A failure is told to the player, and the next flush tries again.
     static void flush();

@@ -10,9 +10,6 @@ namespace framework {
 
 /// The operations that an object offers to its buttons: a tap on the button named X runs the operation named X.
 class Operations {
-public:
-    bool hasOperation(std::string_view name) const { return operations_.find(name) != operations_.end(); }
-
 protected:
     ~Operations() = default;
 

@@ -26,9 +26,8 @@ public:
     void killTweensOf();
 
     bool isClosed() const { return lifetime_.ended(); }
-    /// Ends when the view is closed. It works in constructors too.
-    const runtime::Lifetime& lifetime() const { return lifetime_; }
-    /// Wraps a callback that is handed to others, so that it does nothing once the view is closed.
+    /// Wraps a callback that is handed to others, so that it does nothing once the view is closed. It works in
+    /// constructors too.
     template <class Function>
     auto guard(Function callback) const {
         return lifetime_.guard(std::move(callback));

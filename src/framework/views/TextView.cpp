@@ -16,10 +16,13 @@ TextView::TextView(std::string_view className) {
 void TextView::setInputType() {
     txt().setEditable(true);
     if (!txt().background()) txt().setBackground(0xFFFFFF);
-    if (!txt().border()) txt().setBorder(0x000000);
+    if (!txt().border()) txt().setBorder(borderColor_);
 }
 
-void TextView::setBackground() { txt().setBorder(0xFF8000); }
+void TextView::setBackground() {
+    borderColor_ = 0xFF8000;
+    if (txt().border()) txt().setBorder(borderColor_);
+}
 
 void TextView::setGlowFilter() {
     txt().setFilters({runtime::GlowFilter{

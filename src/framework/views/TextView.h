@@ -28,7 +28,7 @@ public:
 
     /// Makes the field editable, with a background and a border.
     void setInputType();
-    /// Gives the field an orange border.
+    /// Makes the border orange, now or when the field gets one.
     void setBackground();
     /// Outlines the text in black.
     void setGlowFilter();
@@ -46,6 +46,7 @@ private:
     void applyTextFormat();
 
     std::shared_ptr<runtime::TextField> field_;
+    runtime::Rgb borderColor_ = 0x000000;
 };
 
 }  // namespace framework

@@ -18,6 +18,7 @@ public:
     ScrollDragV1(runtime::Clip& clip, std::function<void()> callback);
     ScrollDragV1(const ScrollDragV1&) = delete;
     ScrollDragV1& operator=(const ScrollDragV1&) = delete;
+    ~ScrollDragV1() { stopFollowing(); }
 
     /// A slider with a filled track that starts at `value`.
     [[nodiscard]] static std::unique_ptr<ScrollDragV1> getV1(runtime::Clip& clip, std::function<void()> callback,

@@ -223,6 +223,8 @@ void Window::handleKey(const SDL_Event& event) {
     const SDL_Keysym& pressed = event.key.keysym;
     if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL)) {
         Input::instance().type(take(SDL_GetClipboardText()));
+    } else if (pressed.sym == SDLK_c && (pressed.mod & KMOD_CTRL)) {
+        Input::instance().copyRequested.emit();
     } else if (const auto key = keyOf(pressed.sym)) {
         Input::instance().key(*key);
     }

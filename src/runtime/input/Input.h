@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/core/RunScope.h"
+#include "runtime/core/Signal.h"
 #include "runtime/input/PointerEvent.h"
 
 namespace runtime {
@@ -32,6 +33,8 @@ public:
     void type(std::string_view text);
     /// What the input method shows while it composes.
     void compose(std::string_view text);
+    /// The window emits it for the copy key, and the field that has a selection hears it.
+    Signal<> copyRequested;
 
     Point position() const { return position_; }
     bool down() const { return down_; }

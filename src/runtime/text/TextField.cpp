@@ -8,6 +8,7 @@
 #include "runtime/input/Input.h"
 #include "runtime/text/TextBlock.h"
 #include "runtime/text/TextEditor.h"
+#include "runtime/text/TextSelection.h"
 #include "runtime/text/Utf8.h"
 
 namespace runtime {
@@ -20,7 +21,11 @@ TextField::TextField(double width, double height, const TextStyle& style)
     pressed
         .connect([this](const PointerEvent& event) {
             if (editor_) editor_->placeCaret(globalToLocal(event.position).x);
-            if (maxScrollY() > 0) beginDragScroll(event.position);
+            if (selection_) {
+                selection_->begin(event.position);
+            } else if (maxScrollY() > 0) {
+                beginDragScroll(event.position);
+            }
         })
         .detach();
     wheeled
@@ -45,6 +50,7 @@ void TextField::setHtmlText(std::string_view html) {
     html_ = html;
     wantedScrollY_ = 0;
     if (editor_) editor_->reset();
+    if (selection_) selection_->clear();
     forgetLayout();
 }
 
@@ -64,6 +70,10 @@ void TextField::setTextColor(Rgb color) {
     TextStyle style = style_;
     style.color = color;
     setStyle(style);
+}
+
+void TextField::setSelectable(bool selectable) {
+    selection_ = selectable ? std::make_unique<TextSelection>(*this) : nullptr;
 }
 
 void TextField::setEditable(bool wanted) {
@@ -133,6 +143,7 @@ void TextField::drawContent(Canvas& canvas, const Paint& paint) const {
         if (border_) frame.strokeRect(box, *border_);
         frame.draw(canvas, paint);
     }
+    if (selection_) selection_->draw(canvas, paint);
     if (!html_.empty() || editor_) {
         const Point scroll{editor_ ? editor_->scrollX() : 0, wantedScrollY_};
         if (!picture_ || scroll != pictureScroll_) picture_ = block()->picture(scroll);

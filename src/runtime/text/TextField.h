@@ -12,6 +12,7 @@ namespace runtime {
 
 class TextBlock;
 class TextEditor;
+class TextSelection;
 
 /// A box of plain or HTML text (see parseHtml), with "\r" or "\n" between lines. Setting a text is cheap: it is laid
 /// out when it is measured or seen, and not again until it differs. A text higher than its box scrolls by drag and
@@ -60,6 +61,9 @@ public:
     /// Shows the last line, without laying the text out now.
     void scrollToEnd();
 
+    /// On a selectable field a drag selects text for copying, in place of scrolling it.
+    void setSelectable(bool selectable);
+
     /// A press on an editable field gives it the keyboard. It edits one line of plain text.
     bool editable() const { return editor_ != nullptr; }
     void setEditable(bool editable);
@@ -83,6 +87,7 @@ protected:
 
 private:
     friend class TextEditor;
+    friend class TextSelection;
 
     const std::shared_ptr<const TextBlock>& block() const;
     void forgetLayout();
@@ -102,6 +107,7 @@ private:
     double wantedScrollY_ = 0;
     int maxChars_ = 0;
     std::unique_ptr<TextEditor> editor_;
+    std::unique_ptr<TextSelection> selection_;
     Connection dragMoves_;
     Connection dragEnd_;
     mutable std::shared_ptr<const TextBlock> block_;

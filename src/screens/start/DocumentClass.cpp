@@ -1,5 +1,6 @@
 #include "screens/start/DocumentClass.h"
 
+#include "bridge/links/IOSManage.h"
 #include "bridge/platform/MobileInterface.h"
 #include "bridge/platform/PlatformAttribute.h"
 #include "bridge/portal/APIMobile.h"
@@ -7,6 +8,7 @@
 #include "framework/loading/LoadingV2.h"
 #include "framework/loading/MovieLibraryManage.h"
 #include "framework/log/Logger.h"
+#include "framework/settings/BuildSettings.h"
 #include "framework/world/WorldManage.h"
 #include "life/config/InfoConfig.h"
 #include "life/config/SystemConifg.h"
@@ -35,6 +37,7 @@ DocumentClass::DocumentClass() {
     if (bridge::MobileInterface::instance().store == bridge::MobileInterface::APP_STORE) {
         OpenPlatformInterface::instance().onShareButtonVisible = false;
     }
+    bridge::IOSManage::instance().game_id = framework::BuildSettings::get("ios.app_id");
     life::InfoConfig::instance();
 
     myLoadingV2 = std::make_shared<framework::LoadingV2>();

@@ -52,6 +52,20 @@ TEST_F(CalendarTest, TheDayChangesAtMidnightInBeijing) {
     EXPECT_EQ(TimeFlow::getTimeDistanceS(0, 1.5 * kHour), -1);
 }
 
+TEST_F(CalendarTest, DistancesAndRanges) {
+    EXPECT_EQ(TimeFlow::getSFMDistance(kMorning - 61), "00:01:01");
+    EXPECT_EQ(TimeFlow::getDateSFM(kMorning + kHour, kMorning), "23:00:00");
+    EXPECT_EQ(TimeFlow::getMiaoSFMColor(0, 5), "<font color='#00FF00'>00:00:05</font>");
+    EXPECT_EQ(TimeFlow::getMiaoSFMColor(5, 5), "<font color='#FF0000'>00:00:00</font>");
+    EXPECT_EQ(TimeFlow::getNextDate(0, 47 * kHour), -1);
+    EXPECT_TRUE(TimeFlow::isHasDay(kMorning, {0, 2}));
+    EXPECT_FALSE(TimeFlow::isHasDay(kMorning, {1, 3}));
+
+    const DateTime now = TimeFlow::getSystemDate();
+    EXPECT_TRUE(TimeFlow::hasTimeRange(now, now, now));
+    EXPECT_FALSE(TimeFlow::hasTimeRange(now, TimeFlow::getString1(), TimeFlow::getStringArrayDate("2024-3-5")));
+}
+
 TEST_F(CalendarTest, ADamagedTimeStillReads) {
     for (const double time : {std::nan(""), 1e300, -1e300}) {
         EXPECT_NE(TimeFlow::getTimeFlowNYRSFMString(time).find("星期"), std::string::npos);

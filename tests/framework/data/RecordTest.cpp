@@ -139,8 +139,15 @@ TEST_F(RecordTest, TheDefaultKeyIsSavedRemovedAndShared) {
     LocalStoreManage::remove();
     EXPECT_TRUE(LocalStoreManage::load().isNull());
     EXPECT_TRUE(LocalStoreManage::getLocalStore("duradav1")->contains("demo"));
-    EXPECT_TRUE(LocalStoreManage::shareData().isMap());
-    EXPECT_TRUE(LocalStoreManage::load().isMap());
+    LocalStoreManage::shareData()->set("a", 1);
+    LocalStoreManage::shareData()->set("b", 2);
+    EXPECT_EQ(LocalStoreManage::load(), json(R"({"a": 1, "b": 2})"));
+
+    const auto live = std::make_shared<Item>();
+    LocalStoreManage::instance().setData(live);
+    EXPECT_EQ((*LocalStoreManage::shareData())["money"], 7);
+    live->money = 8;
+    EXPECT_EQ(LocalStoreManage::load()["money"], 8);
 }
 
 TEST_F(RecordTest, TheWorkbookReadsEmptyOutsideItsCellsAndNamesItselfWhenDamaged) {

@@ -1,3 +1,4 @@
+#include "framework/data/XLSData.h"
 #include "framework/debug/DeBugUI.h"
 #include "framework/debug/DeBugV1.h"
 #include "framework/debug/KeyUtils.h"
@@ -5,6 +6,8 @@
 #include "framework/log/Logger.h"
 #include "framework/settings/Switches.h"
 #include "framework/store/LocalStoreManage.h"
+#include "runtime/input/Input.h"
+#include "runtime/system/SystemServices.h"
 #include "tests/framework/WorldTest.h"
 
 namespace framework {
@@ -71,6 +74,10 @@ TEST_F(DebugTest, LogViewsStackAndCloseOneAtATime) {
     shoot("log");
     EXPECT_TRUE(driver.sees("2.LoggerView v 1.0 \r1:第一行\r"));
     EXPECT_FALSE(driver.sees("dropped"));
+    driver.drag({400, 400}, {400, 70});
+    shoot("log-selected");
+    runtime::Input::instance().copyRequested.emit();
+    EXPECT_EQ(runtime::SystemServices::instance().clipboardText(), "\n1:第一行\n");
 
     for (int line = 1; line <= 301; ++line) DebugManage::instance().addTrace(std::to_string(line));
     DebugManage::instance().addTraceView();
@@ -107,6 +114,15 @@ TEST_F(DebugTest, KeysMixLettersAndDigits) {
     EXPECT_EQ(key.size(), 200u);
     EXPECT_EQ(key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789"), std::string::npos);
     EXPECT_NEAR(std::count_if(key.begin(), key.end(), [](char c) { return c <= '9'; }), 100, 25);
+}
+
+TEST_F(DebugTest, AWorkbookFileAnnouncesItsVersionAndIsExportedAsJson) {
+    XLSData data;
+    data.loadFile(XLSData({runtime::Sheet("a", {{"1.5", 2}})}).onSaveXLS());
+    EXPECT_TRUE(driver.sees("版本号:1.5"));
+    data.onSaveJOSNFile();
+    const auto& file = runtime::SystemServices::instance().record.savedFiles.at(0);
+    EXPECT_EQ(file.name + std::string(runtime::asText(file.bytes)), R"(saveData.txt[[["1.5",2]]])");
 }
 
 }  // namespace

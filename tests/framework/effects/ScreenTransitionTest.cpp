@@ -79,6 +79,15 @@ TEST_F(ScreenTransitionTest, ThePageFlipsToTheNewSceneUnmirrored) {
     expectNothingLeft();
 }
 
+TEST_F(ScreenTransitionTest, AFlipThatWasCutShortDoesNotStopTheNext) {
+    transition.addRotationEffect();
+    driver.advance(200);
+    TweenManage::instance().killAll();
+    transition.addRotationEffect();
+    driver.advance(1000);
+    expectNothingLeft();
+}
+
 TEST_F(ScreenTransitionTest, ABlurredBarSweepsOutAndFades) {
     transition.addBackGroundBlurFilter();
     driver.step(4);

@@ -72,6 +72,9 @@ TEST_F(HelpersTest, RandomListsTakeTheirDrawsInOrder) {
     EXPECT_EQ(ArrayTool::getNumToMoreNum(11, 3), (Ints{5, 5, 1}));
     draw({0.5});
     EXPECT_EQ(StringTool::getErrorString("栀屿语"), "栀_语");
+    draw({0.7, 0.7});
+    EXPECT_EQ(ArrayTool::getRandomID(Pieces{"a", "b", "c"}), "c");
+    EXPECT_FALSE(ArrayTool::getRandomID(Pieces{}));
 }
 
 TEST_F(HelpersTest, Texts) {

@@ -1,3 +1,4 @@
+#include "framework/loading/ByteLoader.h"
 #include "framework/loading/LoadingV2.h"
 #include "framework/loading/MovieLibraryManage.h"
 #include "framework/loading/MovieLoader.h"
@@ -150,6 +151,16 @@ TEST_F(LoadingTest, TheLoadingScreenShowsProgressAndLeavesWhenItsListIsDone) {
     driver.step();
     EXPECT_EQ(notes, "done");
     EXPECT_FALSE(screen->stage());
+}
+
+TEST_F(LoadingTest, AListenerMayEndTheLoadThatItHearsOf) {
+    LibraryLoader cleaned(kIcon, note("never"));
+    const auto cleaning = cleaned.progressed.connect([&](double, double) { cleaned.cleanup(); });
+    auto bytes = std::make_unique<ByteLoader>(kIcon, note("never"));
+    const auto dropping = bytes->completed.connect([&] { notes += std::exchange(bytes, nullptr)->url; });
+    driver.step();
+    EXPECT_EQ(notes, kIcon);
+    EXPECT_FALSE(cleaned.content());
 }
 
 }  // namespace

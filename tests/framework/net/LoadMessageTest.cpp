@@ -106,5 +106,28 @@ TEST_F(LoadMessageTest, ACallbackReplacesTheEventAndMayDropItsHelper) {
     EXPECT_EQ(shown.at(0), "帮助");
 }
 
+TEST_F(LoadMessageTest, ABinaryPostKeepsTheBodyOfTheOneBefore) {
+    message.setURL(server.base + "x");
+    message.values["a"] = "1";
+    for (const auto send : {&LoadMessage::sendBinary, &LoadMessage::sendTextString, &LoadMessage::sendBinary,
+                            &LoadMessage::getVariables}) {
+        (message.*send)();
+        outcome();
+    }
+    EXPECT_EQ(server.requests(), (Lines{"POST /x ", "POST /x a=1", "POST /x a=1", "GET /x "}));
+}
+
+TEST_F(LoadMessageTest, AHelperThatOneListenerDropsLastsForTheNext) {
+    removeAllEventListener();
+    folder.write("help.txt", "帮助");
+    auto helper = LoadMessage::loadTxt("./help.txt", {});
+    const std::weak_ptr<LoadMessage> watched = helper;
+    const auto first = myDataProxy().addEventListener(LoadMessage::LOAD_MESSAGE_COMPLETE, [&](auto&) { helper = {}; });
+    const auto second = myDataProxy().addEventListener(LoadMessage::LOAD_MESSAGE_COMPLETE, [&](auto&) {
+        events.push_back(watched.expired() ? "gone" : watched.lock()->data);
+    });
+    EXPECT_EQ(outcome(), Lines{"帮助"});
+}
+
 }  // namespace
 }  // namespace framework

@@ -1,4 +1,6 @@
 #include "framework/settings/Switches.h"
+#include "framework/sound/MusicPlay.h"
+#include "runtime/audio/Audio.h"
 #include "tests/framework/WorldTest.h"
 
 namespace framework {
@@ -110,6 +112,46 @@ TEST_F(ButtonTest, ATapAreaIgnoresVerticalDragsOnly) {
     driver.drag({50, 320}, {120, 320});
     driver.drag({50, 320}, {51, 323});
     EXPECT_EQ(menu->taps, "card card ");
+}
+
+TEST_F(ButtonTest, TapsAndHoversAreSilentUnlessTheyAreGivenSounds) {
+    MusicPlay::instance().withoutSounds = true;
+    std::string heard;
+    const auto listening = runtime::Audio::instance().started.connect([&](const auto& name) { heard += name + ' '; });
+    MouseEffectUtils& binding = menu->addMouseEvent();
+    driver.tap("onM2");
+    EXPECT_EQ(heard, "");
+
+    MouseEffectUtils::settings().buttonClickSound = "tap";
+    binding.buttonNameNoSoundList["onM2"] = "own";
+    driver.tap("onM2");
+    driver.tap("onM1");
+    binding.buttonSound = false;
+    driver.tap("onM1");
+    MouseEffectUtils::settings().buttonOverSound = "over";
+    driver.hover(kOnFirst);
+    driver.hover(kNowhere);
+    EXPECT_EQ(heard, "./assets/sod/own.mp3 tap over ");
+}
+
+TEST_F(ButtonTest, AButtonIsLabelledHiddenOrFadedOut) {
+    for (Clip* button : {&first, &second}) {
+        const auto label = std::make_shared<runtime::TextField>();
+        label->setName("txt");
+        button->addChild(label);
+    }
+    MouseEffectUtils& binding = MouseEffectUtils::instance();
+    binding.btnInit(&group, [this](std::string_view name) { menu->btnClick(name); });
+    binding.setButtonName("onM1", "<font color='#FF0000'>好</font>");
+    binding.setButtonName("onM2");
+    driver.tapText("好");
+    EXPECT_FALSE(driver.find("onM2"));
+
+    MouseEffectUtils::onAlpha(first);
+    driver.tapAt(kOnFirst);
+    driver.settle();
+    EXPECT_DOUBLE_EQ(first.alpha(), 0.3);
+    EXPECT_EQ(menu->taps, "onM1 ");
 }
 
 }  // namespace

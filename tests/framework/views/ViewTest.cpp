@@ -222,5 +222,22 @@ TEST_F(ViewTest, AModelBodyRunsUntilItIsClosedWhole) {
     EXPECT_FALSE(outer->stage());
 }
 
+TEST_F(ViewTest, ABorderColourShowsOnlyOnAFieldThatHasABorder) {
+    TextView view;
+    view.setBackground();
+    EXPECT_FALSE(view.txt().border());
+    view.setInputType();
+    EXPECT_EQ(view.txt().border(), 0xFF8000u);
+}
+
+TEST_F(ViewTest, AVeilMayShowTheGameBlurred) {
+    addBox(world().game->body(), "scene", {0, 0, 200, 800}, 0x000000);
+    world().windows->addBackGround(1)->addScreenCanvas();
+    driver.settle();
+    EXPECT_EQ(colorAt(300, 400), 0xFFFFFFu);
+    EXPECT_GT(colorAt(199, 400), colorAt(150, 400));
+    EXPECT_LT(colorAt(200, 400), colorAt(300, 400));
+}
+
 }  // namespace
 }  // namespace framework

@@ -1,3 +1,4 @@
+#include "framework/calendar/TimeCountdown.h"
 #include "framework/sound/MusicMenu.h"
 #include "framework/sound/MusicPlay.h"
 #include "framework/widgets/GUI.h"
@@ -24,9 +25,10 @@ protected:
     }
 
     /// The digits, with "." for a hidden one.
-    std::string shown() const {
+    std::string shown() const { return shown(digits); }
+    static std::string shown(const Clip& container) {
         std::string text;
-        for (const auto& digit : digits.children()) {
+        for (const auto& digit : container.children()) {
             text += digit->visible() ? static_cast<char>('0' + static_cast<Clip&>(*digit).currentFrame() - 1) : '.';
         }
         return text;
@@ -75,6 +77,19 @@ TEST_F(DigitsTest, CountsToTheTargetWithoutPassingItAndStopsWithItsView) {
     EXPECT_TRUE(counted.empty());
 }
 
+TEST_F(DigitsTest, ACountdownFillsItsThreeContainers) {
+    for (const char* name : {"s", "f", "m"}) {
+        Clip& pair = addBox(view->body(), name, {});
+        for (int i = 0; i < 2; ++i) addBox(pair, "", {0, 0, 20, 30}).setTotalFrames(10);
+    }
+    const auto clock = [this] { return shown(view->getMc("s")) + shown(view->getMc("f")) + shown(view->getMc("m")); };
+    const TimeCountdown countdown(3723, 0, 0, 12 * 3600 + 34 * 60 + 5);
+    countdown.setTimeSFM(view->body());
+    EXPECT_EQ(clock(), "010203");
+    countdown.setTimeSFMSM(view->body());
+    EXPECT_EQ(clock(), "123405");
+}
+
 TEST_F(WidgetsTest, ATextCountsUpInOneSecond) {
     const auto field = std::make_shared<runtime::TextField>();
     bool completed = false;
@@ -120,6 +135,22 @@ TEST_F(WidgetsTest, ASliderFollowsItsKnobToTheVeryRelease) {
     EXPECT_EQ(track.currentFrame(), 100);
     EXPECT_EQ(knob.position(), (runtime::Point{200, 0}));
     EXPECT_TRUE(isAsleep());
+
+    input.press({305, 105});
+    slider.reset();
+    input.move({150, 105});
+    EXPECT_EQ(knob.x(), 200) << "a slider that is dropped in mid-drag lets its knob go";
+}
+
+TEST_F(WidgetsTest, OnlyTheChildUnderThePointerGlows) {
+    addBox(view->body(), "left", {100, 100, 50, 50});
+    addBox(view->body(), "right", {200, 100, 50, 50});
+    ButtonClip::instance().addGlowEffect(view->body());
+    for (const int hovered : {100, 200}) {
+        driver.hover({hovered + 10.0, 110});
+        driver.settle();
+        for (const int edge : {100, 200}) EXPECT_EQ(colorAt(edge - 1, 125) != 0xFFFFFF, edge == hovered);
+    }
 }
 
 TEST_F(WidgetsTest, ButtonsSwellAndPulseUntilTheyLeaveTheStage) {

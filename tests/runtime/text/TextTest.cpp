@@ -1,5 +1,6 @@
 #include "runtime/input/Input.h"
 #include "runtime/raster/PixelBox.h"
+#include "runtime/system/SystemServices.h"
 #include "runtime/text/Fonts.h"
 #include "runtime/text/Html.h"
 #include "runtime/text/TextField.h"
@@ -131,6 +132,27 @@ TEST_F(Text, ScrollsByDragAndWheelWithinItsLinesAndADragIsNoTap) {
     EXPECT_NEAR(inkOf(0xFF0000).area().centre().y, 145, 1.5);
     wheel({150, 150}, 1);
     EXPECT_EQ(field.scrollY(), 60);
+}
+
+TEST_F(Text, ASelectionRunsOverLinesScrollsAndIsCopied) {
+    TextField& field = addField("春夏<b>秋</b>冬\r风花\r雪月", 60, 60);
+    field.setSelectable(true);
+    const auto copied = [] {
+        SystemServices::instance().setClipboardText("nothing");
+        Input::instance().copyRequested.emit();
+        return SystemServices::instance().clipboardText();
+    };
+    drag({150, 140}, {122, 110});
+    EXPECT_EQ(copied(), "夏秋冬");
+    EXPECT_EQ(colorAt(110, 101), Stage::kBackground);
+    EXPECT_NE(colorAt(130, 101), Stage::kBackground);
+
+    drag({102, 140}, {118, 300});
+    EXPECT_EQ(copied(), "冬\n风花\n雪");
+    EXPECT_EQ(field.scrollY(), field.maxScrollY());
+    EXPECT_EQ(colorAt(110, 71), Stage::kBackground) << "what has scrolled out of the box is not marked";
+    tapAt({0, 0});
+    EXPECT_EQ(copied(), "nothing");
 }
 
 TEST_F(Text, IsEditedAtTheCaretUpToItsLimitInCharacters) {
