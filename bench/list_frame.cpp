@@ -1,15 +1,12 @@
 // What a frame costs while a list scrolls over the status screen, against a bare full-screen blended copy on the same
 // renderer. The goal is a ratio of at most 5. Also what a broadcast costs when nothing has changed.
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <memory>
-#include <vector>
 
+#include "bench/Floor.h"
 #include "life/records/Rows.h"
 #include "life/state/Shared.h"
 #include "runtime/input/Input.h"
@@ -19,30 +16,8 @@
 
 namespace {
 
-using runtime::Stage;
-
-/// A translucent picture of the screen's size.
-class BareCopy {
-public:
-    explicit BareCopy(SDL_Renderer& renderer)
-        : renderer_(renderer),
-          texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, Stage::kWidth,
-                                     Stage::kHeight),
-                   SDL_DestroyTexture) {
-        const std::vector<std::uint32_t> pixels(Stage::kWidth * Stage::kHeight, 0x80E5607F);
-        SDL_UpdateTexture(texture_.get(), nullptr, pixels.data(), Stage::kWidth * sizeof pixels.front());
-        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
-    }
-
-    void paint() {
-        SDL_RenderCopy(&renderer_, texture_.get(), nullptr, nullptr);
-        SDL_RenderFlush(&renderer_);
-    }
-
-private:
-    SDL_Renderer& renderer_;
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_;
-};
+using bench::BareCopy;
+using bench::millisecondsOf;
 
 /// A life with the longest list of the game open over its menu and the status screen.
 struct OpenList {
@@ -58,12 +33,6 @@ struct OpenList {
     support::GameDriver game;
     std::unique_ptr<runtime::MemoryScreen> screen;
 };
-
-double millisecondsOf(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 void list_frame(benchmark::State& state) {
     OpenList list;

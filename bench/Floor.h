@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "runtime/display/Stage.h"
+
+namespace bench {
+
+using runtime::Stage;
+
+/// What frames are measured against: a translucent picture of the screen's size.
+class BareCopy {
+public:
+    explicit BareCopy(SDL_Renderer& renderer)
+        : renderer_(renderer),
+          texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, Stage::kWidth,
+                                     Stage::kHeight),
+                   SDL_DestroyTexture) {
+        const std::vector<std::uint32_t> pixels(Stage::kWidth * Stage::kHeight, 0x80E5607F);
+        SDL_UpdateTexture(texture_.get(), nullptr, pixels.data(), Stage::kWidth * sizeof pixels.front());
+        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+    }
+
+    void paint() {
+        SDL_RenderCopy(&renderer_, texture_.get(), nullptr, nullptr);
+        SDL_RenderFlush(&renderer_);
+    }
+
+private:
+    SDL_Renderer& renderer_;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_;
+};
+
+double millisecondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace bench
