@@ -3,6 +3,7 @@
 #include "life/records/MenuParameter.h"
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
+#include "life/windows/Skins.h"
 #include "life/windows/WindowLayer.h"
 #include "runtime/core/Environment.h"
 #include "runtime/core/Scheduler.h"
@@ -82,6 +83,30 @@ TEST_F(Windows, AListScrollsToItsLastRowWithoutTappingAny) {
     EXPECT_EQ(topWindow(), "Win1UI");
     EXPECT_TRUE(canTapText(lastJob));
     EXPECT_NEAR(find("infoTxt")->parent()->globalBounds().bottom(), 650, 1);
+}
+
+// Of two lists of her belongings, the lower would still offer what was sold in the upper.
+TEST_F(Windows, ADoubleTapOpensOneList) {
+    const auto& open = screens::ViewBody::windowsLayer().childList();
+    const auto button = find("onWrok")->globalBounds();
+    for (int taps = 0; taps < 2; ++taps) tapAt({button.x + 20, button.y + 20});
+    settle();
+    EXPECT_EQ(open.size(), 1u);
+
+    tap("btn/onExit");
+    advance(300);
+    EXPECT_TRUE(canTap("onWrok")) << "a list that leaves holds no taps back";
+}
+
+TEST_F(Windows, ANoticeThatGoingHomeStoppedInItsExitCanStillBeClosed) {
+    life::Scenes::instance().showNotice(std::make_shared<TapBox>("请稍候", Skin::Box));
+    tapText("请稍候");
+    screens::GameLayer::instance().onBackHome();
+    settle();
+    const auto text = find("txt2")->globalBounds();
+    tapAt({text.x + 20, text.y + 20});
+    settle();
+    EXPECT_FALSE(sees("请稍候"));
 }
 
 TEST_F(Windows, OnlyTheRightListsHaveTheirExtraButtons) {

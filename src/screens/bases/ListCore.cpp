@@ -1,5 +1,6 @@
 #include "screens/bases/ListCore.h"
 
+#include "framework/world/WorldManage.h"
 #include "life/state/GameData.h"
 
 namespace screens {
@@ -19,7 +20,12 @@ constexpr DragWinCore::Area kDialogList{.y = 240, .height = 290};
 
 ListCore::ListCore(std::string_view className) : WindowBody(className), winID(++gameData().winID) {
     setX(kEnterFromX);
-    addTweenTo(kEnterSeconds, {.x = 0, .ease = runtime::ease::circOut}, [this] { onWinCom(); });
+    // On its way in, it also takes the taps on what it has yet to cover, or a double tap would open it twice.
+    body().graphics().fillRect({-kEnterFromX, 0, kEnterFromX, framework::WorldManage::designArea().height}, 0, 0);
+    addTweenTo(kEnterSeconds, {.x = 0, .ease = runtime::ease::circOut}, [this] {
+        body().graphics().clear();
+        onWinCom();
+    });
 }
 
 void ListCore::addBackGround1() { myBG = addBackGround(kLightVeil); }

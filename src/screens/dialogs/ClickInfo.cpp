@@ -25,7 +25,11 @@ ClickInfo::ClickInfo(const std::shared_ptr<life::TapBox>& box) : WinCore2(box->s
     follow(box);
     addOperation("onExit", [box] { box->onClick(); });
     addMouseEvent();
-    addSpriteButtonClick(body(), [box](std::string_view) { box->onClick(); });
+    addSpriteButtonClick(body(), [this, box](std::string_view) {
+        if (box->isOpen()) return box->onClick();
+        // A notice outlives the scene, and going home stops every movement: a further tap sends it off again.
+        if (!myBG) onExit();
+    });
     showTexts(*this, {.txt2 = box->text});
 }
 

@@ -35,8 +35,10 @@ RoleItem::RoleItem(int slot) : ViewBody("RoleItemUI"), id(slot) {
 void RoleItem::onPlay() {
     slotTable().open(id);
     if (gameData().buildName) return gameLayer().onPlay();
-    windowsLayer().addView<BuildRole>([] { gameLayer().onPlay(); });
+    windowsLayer().addView<BuildRole>(onBuildRole);
 }
+
+void RoleItem::onBuildRole() { gameLayer().onPlay(); }
 
 void RoleItem::showSummary() {
     const auto saved = slotTable().preview(id);

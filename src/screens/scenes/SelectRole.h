@@ -17,6 +17,8 @@ public:
     const int id;
 
 private:
+    /// The new life has its name.
+    static void onBuildRole();
     void showSummary();
 };
 
