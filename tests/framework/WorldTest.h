@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdlib>
-
 #include "framework/world/TOQTimeline.h"
 #include "framework/world/WorldManage.h"
 #include "runtime/core/Environment.h"
@@ -39,11 +37,6 @@ protected:
 
     /// The colour on the screen at a point.
     runtime::Rgb colorAt(int x, int y) const { return driver.render().at(x, y) & 0xFFFFFF; }
-
-    /// Saves the screen for a person to look at, when ZHIYU_SHOTS names a folder.
-    void shoot(const std::string& name) const {
-        if (const char* folder = std::getenv("ZHIYU_SHOTS")) driver.savePng(folder + ('/' + name + ".png"));
-    }
 
     support::Driver driver;
     std::shared_ptr<TOQTimeline> document = std::make_shared<TOQTimeline>();

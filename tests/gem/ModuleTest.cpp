@@ -2,14 +2,17 @@
 
 #include "bridge/commands/AdEvents.h"
 #include "bridge/platform/PlatformAttribute.h"
+#include "bridge/portal/OpenPlatformInterface.h"
 #include "framework/events/TZEvent.h"
 #include "framework/gpu/GpuSystemManage.h"
 #include "framework/world/SystemManage.h"
 #include "framework/world/WorldManage.h"
+#include "gem/scene/GameLayer.h"
 #include "gem/start/DocumentClass.h"
 #include "gem/state/GameData.h"
 #include "gem/surface/EffectLayer.h"
 #include "gem/surface/GameLayerSurface.h"
+#include "gem/windows/WindowsLayer.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Environment.h"
 #include "runtime/core/Scheduler.h"
@@ -151,6 +154,29 @@ TEST_F(GemModule, TheEndWindowAddsTheBonusAndHandsItBackAfterTheExit) {
         EXPECT_THAT(heard, ElementsAre("show_chaping", "EXIT_GAME_XYX", std::string("paid ") + paid));
         EventCore::sendEvent(TZEvent::OPEN_GAME_XYX);
     }
+}
+
+TEST_F(GemModule, TheEndWindowAlsoAnswersToButtonsThatItsSkinLacks) {
+    using bridge::OpenPlatformInterface;
+    const auto endWith = [this](const char* button) {
+        EventCore::sendEvent(TZEvent::OPEN_GAME_XYX);
+        paintAllBut(0);
+        tapCell({9, 9});
+        advance(2000);
+        heard.clear();
+        dynamic_cast<framework::ViewContainer&>(*gameLayer().myWindowsLayer->childList().back()).btnClick(button);
+    };
+    endWith("onNextLevel");
+    EXPECT_THAT(heard, ElementsAre("EXIT_GAME_XYX"));
+
+    endWith("onSendScore");
+    EXPECT_EQ(OpenPlatformInterface::myDataProxy().data.number(), 10800) << "without the bonus";
+
+    const auto offers = EventCore::myDataProxy().addEventListener(bridge::AdEvents::OPEN_AD,
+                                                                  [this](const auto&) { heard.push_back("advert"); });
+    endWith("onAD");
+    for (int rewards = 0; rewards < 2; ++rewards) bridge::PlatformAttribute::instance().movieFunction2();
+    EXPECT_THAT(heard, ElementsAre("advert", "EXIT_GAME_XYX", "paid 108000"));
 }
 
 TEST_F(GemModule, APauseHoldsTheGemsInMidAirAndLetsTheGameSleep) {

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "framework/gpu/GpuSystemManage.h"
 #include "framework/world/WorldManage.h"
 #include "gem/state/GameData.h"
@@ -44,11 +42,6 @@ protected:
         EXPECT_TRUE(canTap("onNext"));
     }
 
-    /// Saves the screen for a person to look at, when ZHIYU_SHOTS names a folder.
-    void shoot(const std::string& name) const {
-        if (const char* folder = std::getenv("ZHIYU_SHOTS")) savePng(folder + ("/gem-" + name + ".png"));
-    }
-
     double savings = 0;
 };
 
@@ -57,16 +50,16 @@ TEST_F(GemBoard, NovembersScoreArrivesInHerSavingsAndNextYearTheBoardOpensWithou
     stage().fullScreenHeight = 1080;
     openTheSale();
     advance(700);
-    shoot("drop");
+    shoot("gem-drop");
     EXPECT_EQ(find("onNext"), nullptr);
     settle();
     EXPECT_LT(render().at(8, 400) >> 8 & 0xFF, 0x60u) << "the night sky shows, and no clip of the life's";
     while (takeGroup() < 5) settle();
     advance(200);
-    shoot("removal");
+    shoot("gem-removal");
     playToTheEnd();
     settle();
-    shoot("end");
+    shoot("gem-end");
     EXPECT_THAT(textFaults(), testing::IsEmpty());
 
     const int score = std::stoi(textOf("scoreMc/txt"));
@@ -108,7 +101,7 @@ TEST_F(GemBoard, SheCanPauseGoOnAndLeaveFromThePauseWindow) {
     openTheSale();
     settle();
     press("onPause");
-    shoot("pause");
+    shoot("gem-pause");
     EXPECT_THROW(takeGroup(), DriverError);
     pressText("继续");
     EXPECT_GT(takeGroup(), 0);

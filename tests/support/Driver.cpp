@@ -1,6 +1,7 @@
 #include "tests/support/Driver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <ranges>
 
@@ -294,6 +295,10 @@ std::string Driver::describe() const {
 }
 
 runtime::Pixels Driver::render(double scale) const { return runtime::MemoryScreen(scale).capture(); }
+
+void Driver::shoot(const std::string& name) const {
+    if (const char* folder = std::getenv("ZHIYU_SCREENSHOTS")) savePng(folder + ('/' + name + ".png"));
+}
 
 void Driver::savePng(const std::string& path, double scale) const {
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());

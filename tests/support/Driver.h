@@ -85,6 +85,8 @@ public:
     runtime::Pixels render(double scale = 1) const;
     /// Makes the folder if need be.
     void savePng(const std::string& path, double scale = 1) const;
+    /// Saves the screen under this name for a person to look at, when ZHIYU_SCREENSHOTS names a folder.
+    void shoot(const std::string& name) const;
 
 private:
     std::optional<runtime::Point> reach(std::string_view path) const;

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "life/records/Attr.h"
 #include "life/state/GameData.h"
 #include "life/state/Shared.h"
@@ -28,14 +26,13 @@ protected:
         setValue(life::Attr::Money, savings);
     }
 
-    /// Expects every text of the topmost window to fit. When ZHIYU_SCREENSHOTS names a
-    /// folder, the screen is also saved there under this name.
+    /// Expects every text of the topmost window to fit, and shoots the screen.
     void inspect(const std::string& name) const {
         for (const auto& field : topWindowFields()) {
             EXPECT_FALSE(field->isCutOff()) << name << ": " << field->text();
             EXPECT_EQ(field->missingGlyphs(), "") << name;
         }
-        if (const char* folder = std::getenv("ZHIYU_SCREENSHOTS")) savePng(std::string(folder) + "/" + name + ".png");
+        shoot(name);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "gem/windows/GameOver.h"
 
+#include "bridge/commands/AdEvents.h"
 #include "bridge/platform/PlatformAttribute.h"
 #include "bridge/portal/OpenPlatformInterface.h"
 #include "framework/views/BlackBackground.h"
@@ -13,11 +14,12 @@
 namespace gem {
 
 GameOver::GameOver() : ViewBody("GameOverUIXC"), score(finalScore(gameData().score, UserData::instance().noRemoveGem)) {
-    addOperation("onBackMenu", &GameOver::onBackMenu);
+    addOperation("onBackMenu", [this] { handBack(score); });
     addOperation("onPlayAgian", [] { gameLayer().onPlayAgian(); });
     addOperation("onCancel", [] { gameLayer().leave(); });
     addOperation("onNextLevel", [] { gameLayer().leave(); });
     addOperation("onSendScore", &GameOver::onSendScore);
+    addOperation("onAD", &GameOver::onAD);
     addMouseEvent();
     addBackGround();
 
@@ -28,9 +30,14 @@ GameOver::GameOver() : ViewBody("GameOverUIXC"), score(finalScore(gameData().sco
     getMc("infoMc").gotoAndStop(gemsLeft + 1);
 }
 
-void GameOver::onBackMenu() {
+void GameOver::handBack(int points) {
     gameLayer().leave();
-    if (const auto pay = bridge::PlatformAttribute::instance().movieFunction1) pay(score);
+    if (const auto pay = bridge::PlatformAttribute::instance().movieFunction1) pay(points);
+}
+
+void GameOver::onAD() {
+    bridge::PlatformAttribute::instance().movieFunction2 = guard([this] { handBack(runtime::toInt(2.0 * score)); });
+    sendEvent(bridge::AdEvents::OPEN_AD);
 }
 
 void GameOver::onSendScore() {

@@ -13,7 +13,10 @@ public:
     const int score;
 
 private:
-    void onBackMenu();
+    /// Leaves the board, and then pays the host.
+    static void handBack(int points);
+    /// Asks the host for an advert whose reward is twice the score. Its button is always hidden.
+    void onAD();
     void onSendScore();
     /// A skin need not have every button.
     void hideButton(std::string_view name);

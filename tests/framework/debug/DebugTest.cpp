@@ -45,7 +45,7 @@ TEST_F(DebugTest, ABarTakesInputsAndMoreButtons) {
     bar->addIDlist(2);
     driver.tap(bar->myInputTxt2->txt());
     driver.type("42");
-    shoot("debug-bar");
+    driver.shoot("debug-bar");
     driver.tap("1");
     EXPECT_EQ(bar->myInputTxt2->txt().text(), "42");
     EXPECT_EQ(driver.findAll("X").size(), 2u);
@@ -71,11 +71,11 @@ TEST_F(DebugTest, LogViewsStackAndCloseOneAtATime) {
     Logger::traceMsg("dropped");
     DebugManage::addKeyWin();
     press(DebugManage::kLeftPresses, DebugManage::kRightPresses);
-    shoot("log");
+    driver.shoot("log");
     EXPECT_TRUE(driver.sees("2.LoggerView v 1.0 \r1:第一行\r"));
     EXPECT_FALSE(driver.sees("dropped"));
     driver.drag({400, 400}, {400, 70});
-    shoot("log-selected");
+    driver.shoot("log-selected");
     runtime::Input::instance().copyRequested.emit();
     EXPECT_EQ(runtime::SystemServices::instance().clipboardText(), "\n1:第一行\n");
 
@@ -90,7 +90,7 @@ TEST_F(DebugTest, LogViewsStackAndCloseOneAtATime) {
 TEST_F(DebugTest, AMessageRisesAndGoes) {
     DebugManage::addMessage("已保存");
     driver.advance(700);
-    shoot("message");
+    driver.shoot("message");
     ASSERT_TRUE(driver.sees("已保存"));
     EXPECT_NEAR(driver.fields().back()->globalBounds().centre().x, 240, 1);
     driver.advance(450);

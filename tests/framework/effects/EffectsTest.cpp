@@ -69,7 +69,7 @@ TEST_F(EffectsTest, AThrowRisesLeavesSparksAndEndsBelowItsLevel) {
     auto flight = std::make_unique<Parabola1>(box, Parabola1::kSparks);
     flight->onEffectComplete = [&] { flight.reset(); };
     driver.step(8);
-    shoot("throw");
+    driver.shoot("throw");
     EXPECT_LT(box.y(), 260);
     EXPECT_GT(driver.stage().numChildren(), 1);
     driver.waitUntil([&] { return !flight; });
@@ -122,7 +122,7 @@ TEST_F(EffectsTest, ABurstFliesApartAndEndsEvenWhilePaused) {
     SystemManage::instance().pause = false;
     const auto burst = start<BombStarLight>({240, 400}, "PageNumUI2");
     driver.step(6);
-    shoot("burst");
+    driver.shoot("burst");
     EXPECT_GT(burst->width(), 80);
     EXPECT_GT(litPixels({140, 300, 200, 200}), 300);
     driver.step(20);
@@ -132,7 +132,7 @@ TEST_F(EffectsTest, ABurstFliesApartAndEndsEvenWhilePaused) {
 TEST_F(EffectsTest, SparksBurnOut) {
     const auto sparks = start<FireLight>({240, 400});
     driver.step(2);
-    shoot("sparks");
+    driver.shoot("sparks");
     EXPECT_GT(litPixels({200, 360, 80, 80}), 1000);
     driver.advance(1000);
     EXPECT_FALSE(sparks->isRunning() || sparks->parent());
@@ -141,7 +141,7 @@ TEST_F(EffectsTest, SparksBurnOut) {
 TEST_F(EffectsTest, AFireBurnsFromTheBottomUntilItIsPutOut) {
     const auto fire = start<FireEffect1>({0, 500}, 480, 300);
     driver.step(2);
-    shoot("fire");
+    driver.shoot("fire");
     const runtime::Pixels before = driver.render();
     EXPECT_GT(litPixels({140, 700, 200, 100}), 2000);
     EXPECT_EQ(litPixels({0, 0, 480, 500}), 0);

@@ -39,7 +39,7 @@ TEST_F(ScreenTransitionTest, TheOldSceneFadesOverTheNewInTwentyUnpausedFrames) {
 
     SystemManage::instance().pause = true;
     driver.step(10);
-    shoot("fade");
+    driver.shoot("fade");
     EXPECT_NEAR(colorAt(100, 200) >> 16, 128, 2);
     driver.step(9);
     EXPECT_EQ(document->numChildren(), kLayers + 1);
@@ -56,7 +56,7 @@ TEST_F(ScreenTransitionTest, ASecondFadeCapturesTheFirstAndMayRise) {
     transition.init();
     EXPECT_EQ(colorAt(100, 200), halfway);
     driver.step(10);
-    shoot("rising-fade");
+    driver.shoot("rising-fade");
     EXPECT_EQ(document->children().back()->y(), -10);
     driver.step(10);
     expectNothingLeft();
@@ -68,11 +68,11 @@ TEST_F(ScreenTransitionTest, ThePageFlipsToTheNewSceneUnmirrored) {
     EXPECT_EQ(world().effect->numChildren(), 1);
     showScene({0, 0, 200, 400}, kBlue);
     driver.advance(200);
-    shoot("flip-out");
+    driver.shoot("flip-out");
     EXPECT_EQ(colorAt(160, 200), kRed);
     EXPECT_LT(colorAt(470, 600), 0x808080u);
     driver.advance(500);
-    shoot("flip-in");
+    driver.shoot("flip-in");
     EXPECT_EQ(colorAt(160, 200), kBlue);
     EXPECT_EQ(colorAt(320, 200), kWhite);
     driver.advance(300);
@@ -91,7 +91,7 @@ TEST_F(ScreenTransitionTest, AFlipThatWasCutShortDoesNotStopTheNext) {
 TEST_F(ScreenTransitionTest, ABlurredBarSweepsOutAndFades) {
     transition.addBackGroundBlurFilter();
     driver.step(4);
-    shoot("bar");
+    driver.shoot("bar");
     EXPECT_LT(colorAt(100, 600), colorAt(350, 600));
     EXPECT_LT(colorAt(350, 600), colorAt(470, 600));
     driver.advance(1300);
@@ -105,7 +105,7 @@ TEST_F(ScreenTransitionTest, FadesThroughBlackWithoutTakingTapsAndThenCallsBack)
     EXPECT_EQ(colorAt(100, 200), 0x000000u);
     EXPECT_TRUE(driver.canTap("scene"));
     driver.advance(500);
-    shoot("through-black");
+    driver.shoot("through-black");
     EXPECT_EQ(calls, 0);
     driver.advance(1000);
     EXPECT_EQ(calls, 1);

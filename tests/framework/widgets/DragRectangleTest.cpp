@@ -106,7 +106,7 @@ TEST_F(DragRectangleTest, SnapsToPagesAndMovesTheMarker) {
         EXPECT_EQ(content->body().position(), (runtime::Point{drop.restsAt, 0}));
         EXPECT_EQ(list->myPageNumList->myPage->x(), -30 * drop.page);
     }
-    shoot("page-dots");
+    driver.shoot("page-dots");
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ protected:
 
 TEST_F(VideoPlayTest, PlaysInPlaceOfTheGameUntilItsButtonIsTapped) {
     play("assets/mp4/ad-mv.mp4");
-    shoot("video");
+    driver.shoot("video");
     EXPECT_TRUE(driver.stage().videoPlane().showing());
     EXPECT_FALSE(world().game->visible());
     EXPECT_EQ(sound.backGroundMusicVolumeNum + sound.effectMusicVolumeNum, 0);

@@ -101,7 +101,7 @@ TEST_F(WorldTest, ShowsItsVersionItsFrameRateAndItsSizes) {
     driver.stage().fullScreenWidth = 720;
     driver.stage().fullScreenHeight = 1280;
     MovieSystem::addScreenWidthInfo();
-    shoot("screen-report");
+    driver.shoot("screen-report");
     EXPECT_TRUE(driver.sees("\r1.rateW:1.5 rateH:1.6 newY:0 newH:1280\r2.wh:720 /1280\rstageWidth:480\r"));
     EXPECT_TRUE(driver.sees("\r stage w:480/ h:800"));
 }
