@@ -1,17 +1,18 @@
 #include "gem/board/GemGrid.h"
 
 #include "framework/effects/Shake.h"
-#include "framework/events/EventCore.h"
 #include "gem/board/GameManage.h"
 #include "gem/board/GemFrame.h"
 #include "gem/start/GameAssetsManage.h"
 #include "gem/state/MusicData.h"
 #include "gem/state/SystemData.h"
+#include "runtime/core/Scheduler.h"
 
 namespace gem {
 namespace {
+constexpr double kTickMilliseconds = 1000;
 constexpr int kTicksBetweenChecks = 2;
-}
+}  // namespace
 
 Grid::Grid(int column, int row) : ViewSImageBody(AssestManage::GEM_ASSETS, "GemBG"), w(column), h(row) {
     setWidth(GemConfig::gemW);
@@ -20,11 +21,10 @@ Grid::Grid(int column, int row) : ViewSImageBody(AssestManage::GEM_ASSETS, "GemB
     setPosition({GemConfig::getGemX(w), GemConfig::getGemY(h)});
 }
 
-// The bus's tick, unlike the timer's callbacks, goes on while the game is paused.
+// The board keeps its own clock, which goes on while the game is paused.
 GemGrid::GemGrid(std::shared_ptr<GemFrame> gems)
     : myGemFrame(std::move(gems)),
-      seconds_(framework::EventCore::myDataProxy().addEventListener(framework::EventCore::TIME_EVENT,
-                                                                    [this](const auto&) { onTime(); })) {
+      seconds_(runtime::Scheduler::instance().every(kTickMilliseconds, [this] { onTime(); })) {
     const auto onTouch = [this](const runtime::Touch& touch) {
         const auto* cell = dynamic_cast<const Grid*>(touch.target);
         if (cell && touch.phase == runtime::Touch::Phase::Began) mouseHandler(*cell);
