@@ -1,11 +1,13 @@
 #include "life/managers/CJManage.h"
+#include "life/managers/RoleManage.h"
 #include "life/records/CJParameter.h"
 #include "life/records/DataA.h"
 #include "life/records/GiftParameter.h"
+#include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/SlotTable.h"
 #include "runtime/core/Scheduler.h"
-#include "tests/play/PeopleTest.h"
+#include "tests/support/PlayTest.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ using testing::HasSubstr;
 
 constexpr char kCouponWindow[] = "WinBGUI1";
 
-class Achievements : public PeopleTest {
+class Achievements : public PlayTest {
 protected:
     void SetUp() override { beginLifeAt(20, 5, 1000); }
 

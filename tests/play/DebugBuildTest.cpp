@@ -1,7 +1,9 @@
 #include "framework/debug/TestButton.h"
 #include "life/managers/AEventManage.h"
+#include "life/managers/RoleManage.h"
 #include "life/records/EventParameter.h"
 #include "life/records/MessageParameter.h"
+#include "life/records/Rows.h"
 #include "life/state/SlotTable.h"
 #include "life/state/SystemData.h"
 #include "life/windows/Scenes.h"
@@ -9,7 +11,7 @@
 #include "life/windows/WindowLayer.h"
 #include "runtime/system/SystemServices.h"
 #include "runtime/text/TextField.h"
-#include "tests/play/PeopleTest.h"
+#include "tests/support/PlayTest.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ using runtime::toText;
 using testing::HasSubstr;
 using testing::Not;
 
-class DebugBuild : public PeopleTest {
+class DebugBuild : public PlayTest {
 protected:
     void SetUp() override {
         options.debug = true;
@@ -56,7 +58,7 @@ protected:
     }
 };
 
-using ShippedBuild = PeopleTest;
+using ShippedBuild = PlayTest;
 
 TEST_F(ShippedBuild, HasNoDebugTools) {
     beginLifeAt(25, 3, 50000);

@@ -1,11 +1,13 @@
+#include "life/managers/RoleManage.h"
 #include "life/records/DataA.h"
 #include "life/records/EventParameter.h"
+#include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/windows/Skins.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Scheduler.h"
 #include "screens/scenes/GameLayer.h"
-#include "tests/play/PeopleTest.h"
+#include "tests/support/PlayTest.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ using testing::HasSubstr;
 
 constexpr char kChildWindow[] = "ChildWinUI";
 
-class Family : public PeopleTest {
+class Family : public PlayTest {
 protected:
     void SetUp() override { beginLifeAt(30, 5, 0); }
 

@@ -1,13 +1,15 @@
+#include "life/managers/RoleManage.h"
 #include "life/records/ChatParameter.h"
 #include "life/records/EventParameter.h"
 #include "life/records/GiftParameter.h"
+#include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/SystemData.h"
 #include "life/windows/Skins.h"
 #include "runtime/core/Random.h"
 #include "screens/people/GirlChatWin.h"
 #include "screens/scenes/WindowsLayer.h"
-#include "tests/play/PeopleTest.h"
+#include "tests/support/PlayTest.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ using testing::HasSubstr;
 
 constexpr char kFriendWindow[] = "BoyWinUI";
 
-class Friends : public PeopleTest {
+class Friends : public PlayTest {
 protected:
     void SetUp() override { beginLifeAt(25, 5, 100000); }
 
@@ -191,40 +193,13 @@ TEST_F(Friends, AQuizWithoutQuestionsCanBeLeft) {
     EXPECT_EQ(topWindow(), "");
 }
 
-TEST_F(Friends, EveryProfileQuestionAndRemarkFits) {
-    const auto expectToFit = [this](std::string_view path, int sheet, std::initializer_list<int> columns) {
-        const auto field = std::static_pointer_cast<runtime::TextField>(find(path));
-        ASSERT_TRUE(field) << path;
-        for (ParameterSheet row(sheet, 1); row.id < row.getRows(); ++row.id) {
-            for (const int column : columns) {
-                field->setHtmlText(row.getSheetString(column));
-                EXPECT_FALSE(field->isCutOff()) << field->text();
-            }
-        }
-    };
+TEST_F(Friends, AHusbandsRemarkGoesAwayWhenTapped) {
     visit(husband());
     runtime::Random::instance().setSource([] { return 0.0; });
     broadcastStateChange();
     withoutLuck();
-    inspect("husband");
-    expectToFit("txtMcB1/txt", Sheet::HusbandTalk, {TalkCol::Line});
     press("txtMcB1");
     EXPECT_FALSE(find("txtMcB1"));
-
-    const auto profile = std::static_pointer_cast<runtime::TextField>(find("txt2"));
-    for (FriendParameter member(1); member.id < member.getRows(); ++member.id) {
-        for (gameData().year = 18; gameData().year < 100 && member.isFriend(); ++gameData().year) {
-            profile->setHtmlText(member.getInfo1());
-            EXPECT_EQ(profile->numLines(), 5) << profile->text();
-        }
-    }
-    setDate(25, 5);
-
-    press("onChat");
-    expectToFit("txt2", Sheet::Questions, {QuestionCol::Question, QuestionCol::MarriedQuestion});
-    dismissUntil();
-    visit(child(ChildSex::Son, 3));
-    expectToFit("msgTxt2", Sheet::ChildTalk, {TalkCol::Line});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "life/records/FriendParameter.h"
+#include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/GameData.h"
 #include "life/state/Shared.h"
@@ -24,6 +26,28 @@ void setDate(int age, int month) {
 
 void withoutLuck() {
     runtime::Random::instance().setSource([] { return 0.999; });
+}
+
+Person know(int role, int relationship) {
+    const Person person = life::FriendParameter::getData(role);
+    life::gameData().roleList.push_back(person);
+    if (person->isFriend()) setValue(person->getType8(), relationship);
+    return person;
+}
+
+Person husband() {
+    const Person man = know(kMan, 70);
+    man->addMary();
+    life::broadcastStateChange();
+    return man;
+}
+
+Person child(int sex, int age) {
+    const Person born = know(life::RoleId::Child);
+    born->setSXValue(life::Attr::Sex, sex);
+    born->initYear -= age;
+    born->upData();
+    return born;
 }
 
 int findActivity(int type, const std::function<bool(const life::WrokParameter&)>& fits) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "life/records/Fwd.h"
 
@@ -13,6 +14,17 @@ void setValue(int attribute, double value);
 void setDate(int age, int month);
 /// From now on every chance below certainty fails, so the months bring only what they must.
 void withoutLuck();
+
+using Person = std::shared_ptr<life::FriendParameter>;
+
+/// A man and a woman of the cast.
+inline constexpr int kMan = 1;
+inline constexpr int kWoman = 11;
+
+/// A member of the cast who has been there all along.
+Person know(int role, int relationship = 50);
+Person husband();
+Person child(int sex, int age);
 
 /// The first activity of the type that `fits`; throws when the workbook has none.
 int findActivity(int type, const std::function<bool(const life::WrokParameter&)>& fits = {});

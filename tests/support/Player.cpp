@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "life/config/SXConfig.h"
+#include "life/records/FriendParameter.h"
 #include "life/records/MenuParameter.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/GameData.h"
@@ -146,6 +147,13 @@ void Player::openActivity(int activityId) const {
         }
     }
     fail("no menu offers activity " + std::to_string(activityId));
+}
+
+void Player::visit(const Person& person) const {
+    press("onFriend");
+    dismissUntil("Win1UI");
+    const std::string child = (person->isBoy() ? "儿子(" : "女儿(") + person->getAgeString();
+    pressRow(person->isChild() ? child : person->getName1());
 }
 
 void Player::endMonth() const {

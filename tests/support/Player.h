@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/GameDriver.h"
+#include "tests/support/LifeSetup.h"
 
 namespace support {
 
@@ -51,6 +52,8 @@ public:
     /// From the status screen through the menus to the row of this menu, or activity, which is tapped.
     void openMenu(int menuId) const;
     void openActivity(int activityId) const;
+    /// From the status screen into the person's window.
+    void visit(const Person& person) const;
     /// Ends the month, past any reminder. What the new month opens stays open.
     void endMonth() const;
     /// Ends months, dismissing all that they open.

@@ -167,7 +167,11 @@ void AEventManage::onHomeNextDay4() {
 
 bool AEventManage::addRunEvent(const Event& event, int trigger) {
     if (!event->isTJReady(trigger)) return false;
+    runEvent(event);
+    return true;
+}
 
+void AEventManage::runEvent(const Event& event) {
     SystemData& selection = systemData();
     selection.myTempEventParameter = selection.myEventParameter = event;
     const auto model = selection.addYesNoData();
@@ -183,7 +187,6 @@ bool AEventManage::addRunEvent(const Event& event, int trigger) {
     // It has fired as soon as it has opened, whatever the player answers.
     gameData().eventListOK1[event->id] = 1;
     gameData().myMonthParameter.runEventListID.push_back(event->id);
-    return true;
 }
 
 bool AEventManage::addRunEventID(int id) { return addRunEvent(EventParameter::getData(id)); }

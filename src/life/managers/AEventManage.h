@@ -32,6 +32,8 @@ public:
 
     /// Tests and runs one event; true when it fired.
     bool addRunEvent(const Event& event, int trigger = 0);
+    /// Runs it untested.
+    void runEvent(const Event& event);
     bool addRunEventID(int id);
     /// Runs these events for the current character; true as soon as a proposal, a divorce or a meeting has fired.
     bool addRunArrayID(const std::vector<int>& ids);

@@ -178,6 +178,7 @@ constexpr int Costs = 5;
 constexpr int TrialAttribute = 6;
 constexpr int Product = 7;  ///< a pack's product number, or 1 on a trial that counts towards the limit
 constexpr int Description = 8;
+constexpr int Picture = 9;
 }  // namespace GiftCol
 
 namespace SummaryCol {

@@ -73,7 +73,8 @@ void YesNoData::init() {
 }
 
 void YesNoData::addSell() {
-    const WrokParameter& item = *systemData().myWrokParameter;
+    myWrokParameter = systemData().myWrokParameter;
+    const WrokParameter& item = *myWrokParameter;
     if (item.isType(ActivityType::Loan)) return label(*this, "还款", "取消");
     label(*this, "出售", "不出售");
     if (item.isType(ActivityType::Property) && item.getType14() == 1 && item.isOnLoan()) {
@@ -82,6 +83,7 @@ void YesNoData::addSell() {
 }
 
 void YesNoData::addBuy() {
+    myWrokParameter = systemData().myWrokParameter;
     label(*this, "全款", "不买了");
     okButtonName2 = "贷款";
 }

@@ -101,6 +101,10 @@ double TextField::textWidth() const { return block()->layout().width; }
 double TextField::textHeight() const { return block()->layout().height; }
 int TextField::numLines() const { return static_cast<int>(block()->layout().lines.size()); }
 bool TextField::isCutOffSideways() const { return block()->tooWide(); }
+double TextField::smallestSize() const {
+    return std::ranges::min(block()->layout().lines, {}, &TextLayout::Line::size).size;
+}
+
 std::string TextField::missingGlyphs() const { return encodeUtf8(block()->layout().missing); }
 
 std::string TextField::lineText(int line) const {

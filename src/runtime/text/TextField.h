@@ -78,6 +78,8 @@ public:
     /// Whether a line is wider than the box, or the lines are higher than it so that they have to be scrolled.
     bool isCutOff() const { return isCutOffSideways() || maxScrollY() > 0; }
     bool isCutOffSideways() const;
+    /// The size of its smallest line, after any shrinking to fit.
+    double smallestSize() const;
     /// The characters of the text that no font has.
     std::string missingGlyphs() const;
 

@@ -1,11 +1,20 @@
 #include "screens/dialogs/YesNoWin.h"
 
 #include "framework/widgets/RadioButtonV1.h"
+#include "life/records/EventParameter.h"
+#include "life/records/WrokParameter.h"
 #include "life/windows/YesNoDialog.h"
 #include "runtime/text/TextField.h"
 #include "screens/bases/Readouts.h"
 
 namespace screens {
+namespace {
+
+/// The frames of a card's head, after the plain one.
+constexpr int kActivityHead = 2;
+constexpr int kProposalHead = 3;
+
+}  // namespace
 
 YesNoWin::YesNoWin(std::shared_ptr<life::YesNoDialog> dialog)
     : WinCore2(dialog->skin, Entrance::FromLayer), dialog_(std::move(dialog)) {
@@ -22,9 +31,22 @@ YesNoWin::YesNoWin(std::shared_ptr<life::YesNoDialog> dialog)
     if (auto* icon = findMc("iconMc")) icon->gotoAndStop(dialog_->myYesNoData->iconID);
     showButtons();
     showTexts();
+    showHead();
 }
 
 YesNoWin::~YesNoWin() = default;
+
+void YesNoWin::showHead() {
+    auto* head = findMc("head");
+    if (!head || head->totalFrames() < kProposalHead) return;
+    const auto& data = *dialog_->myYesNoData;
+    if (data.myEventParameter && data.myEventParameter->getType() == life::EventType::Proposal) {
+        head->gotoAndStop(kProposalHead);
+    } else if (data.myWrokParameter) {
+        head->gotoAndStop(kActivityHead);
+        framework::clipOf(*head, "activityMc").gotoAndStop(data.myWrokParameter->id);
+    }
+}
 
 void YesNoWin::showTexts() {
     const auto& data = *dialog_->myYesNoData;

@@ -23,6 +23,7 @@ public:
     ~YesNoWin() override;
 
 private:
+    void showHead();
     void showTexts();
     void showButtons();
     void addRadioButtonV1();

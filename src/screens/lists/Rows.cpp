@@ -27,7 +27,10 @@ StoreItem::StoreItem() : ItemCore("ItemUI3") {
     addEventListener(UI_STATE_CHANGE);
 }
 
-void StoreItem::onInit() { getTxt("infoTxt").setHtmlText(record<life::GiftParameter>()->getItemInfo()); }
+void StoreItem::onInit() {
+    getTxt("infoTxt").setHtmlText(record<life::GiftParameter>()->getItemInfo());
+    getMc("iconMc").gotoAndStop(myData->id);
+}
 
 void StoreItem::onClick() { life::StoreManage::instance().offer(record<life::GiftParameter>()); }
 

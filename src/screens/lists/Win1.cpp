@@ -35,6 +35,7 @@ Win1::Win1(const std::shared_ptr<life::ListWindow>& list) : ListCore("Win1UI") {
     addMouseEvent();
 
     addListDataList(list->rows, rowClassOf(list->kind));
+    getMc("emptyMc").setVisible(list->rows.empty());
     if (list->rows.empty()) windowsLayer().addInfo("啥也没有！");
 
     const bool isShop = list->title == life::StoreManage::kTitle;

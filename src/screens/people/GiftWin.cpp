@@ -32,6 +32,7 @@ GiftItem::GiftItem() : ItemCore("GiftItemUI") {
 void GiftItem::onInit() {
     const auto gift = record<life::GiftParameter>();
     getTxt("txt").setHtmlText(gift->getInfo());
+    getMc("iconMc").gotoAndStop(gift->id);
     getMcTxt("onSell").setText(gift->getSellTitleString());
 }
 

@@ -6,6 +6,7 @@ namespace {
 
 using namespace life;
 
+constexpr char kGiftIcons[] = "GiftIconUI";
 constexpr char kAchievementIcons[] = "CJItemUI1";
 constexpr int kProducts = 3;
 constexpr int kVariantsByCount = 3;
@@ -39,6 +40,7 @@ void checkGift(const CheckedRow& row) {
     row.list(GiftCol::Awards, ListUse::Awards);
     row.list(GiftCol::Costs, ListUse::Costs);
     row.idOf(GiftCol::TrialAttribute, Any::Attribute);
+    row.frame(GiftCol::Picture, kGiftIcons, row.id);
 
     switch (row.getType()) {
         case GiftKind::Trial: return row.need({GiftCol::Awards, GiftCol::Costs, GiftCol::TrialAttribute});

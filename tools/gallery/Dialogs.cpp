@@ -1,0 +1,146 @@
+// Every skin of the dialogs and boxes, opened by the rules with a text that uses it.
+
+#include <set>
+
+#include "Chapters.h"
+#include "life/managers/AEventManage.h"
+#include "life/managers/MessageManage.h"
+#include "life/managers/RoleManage.h"
+#include "life/managers/WrokManage.h"
+#include "life/records/Attr.h"
+#include "life/records/EventParameter.h"
+#include "life/records/MessageParameter.h"
+#include "life/records/Rows.h"
+#include "life/records/WrokParameter.h"
+#include "life/state/GameData.h"
+#include "life/state/Shared.h"
+#include "life/state/SystemData.h"
+#include "life/windows/Skins.h"
+#include "life/windows/WindowLayer.h"
+#include "runtime/core/Numbers.h"
+
+namespace gallery {
+namespace {
+
+using namespace life;
+using namespace support;
+using runtime::toText;
+
+constexpr int kLetterSkin = 6;
+
+/// An event that happens whatever the date and the life.
+std::shared_ptr<EventParameter> eventAbout(int row, const Person& person) {
+    const auto event = EventParameter::getData(row);
+    event->myFriendParameter = systemData().myFriendParameter = person;
+    return event;
+}
+
+/// One confirmation for each type of activity in each of its skins.
+void shootConfirmations(Tour& tour) {
+    std::set<std::pair<int, int>> seen;
+    for (WrokParameter activity(1); activity.exists(); ++activity.id) {
+        const std::pair kind{activity.getType(), activity.getYesNoWinID()};
+        if (activity.isTypeArray({0, ActivityType::Date, ActivityType::Single, ActivityType::MiniGame}) ||
+            seen.contains(kind)) {
+            continue;
+        }
+        setValue(Attr::Stamina, 50);
+        WrokManage::instance().addRunID(activity.id, nullptr);
+        if (tour.find("btn/onOK")) {
+            seen.insert(kind);
+            tour.shoot("activity-type-" + toText(kind.first));
+        }
+        windows().closeAllWindows();
+        tour.settle();
+    }
+}
+
+/// The offer that follows the right answer to the open event.
+void shootAdvertOffer(Tour& tour, int row) {
+    tour.press(systemData().myEventParameter->isSelectOK(Answer::Ok) ? "btn/onOK" : "btn/onNO");
+    tour.shoot("event-" + toText(row) + "-answered");
+}
+
+/// One event for each form of each type, and for each kind of advert offer.
+void shootEvents(Tour& tour) {
+    const Person man = husband();
+    const Person daughter = child(ChildSex::Daughter, 7);
+    std::set<std::tuple<bool, int, int>> seen;
+    for (EventParameter row(1); row.exists(); ++row.id) {
+        if (row.isTypeArray({0, EventType::Proposal}) || row.isOverType() || row.isSheet(EventCol::Unlocks)) continue;
+        if (!seen.emplace(row.getType() == EventType::Child, row.getType5(), row.getType23()).second) continue;
+        AEventManage::instance().runEvent(eventAbout(row.id, row.getType() == EventType::Child ? daughter : man));
+        tour.shoot("event-" + toText(row.id));
+        if (row.getType5() == EventForm::Choice && row.getType23() != EventAdvert::None) shootAdvertOffer(tour, row.id);
+        windows().closeAllWindows();
+        tour.settle();
+    }
+}
+
+}  // namespace
+
+void dialogs(Tour& tour) {
+    tour.beginLifeAt(26, 12);
+    tour.press("onNext");
+    tour.shootAndClose("reminder");
+    tour.press("onModel");
+    tour.shootAndClose("high-society");
+
+    gameData().addWrokList(
+        WrokParameter::getData(findActivity(ActivityType::Property, [](const auto& item) { return item.isHome(); })));
+    broadcastStateChange();
+    shootConfirmations(tour);
+    WrokManage::instance().addRunWin(gameData().userWrokList.front());
+    tour.shootAndClose("sale");
+
+    tour.takeUp(ActivityType::Rental);
+    tour.takeUp(ActivityType::Job);
+    tour.openActivity(gameData().wrokID);
+    tour.shootAndClose("own-job");
+    tour.endMonth();
+    tour.dismissUntil(Skin::AdvertOffer);
+    tour.shoot("salary-review");
+    tour.dismissUntil();
+    shootEvents(tour);
+
+    // An activity may name this skin.
+    const WrokParameter activity(findOpenActivity(ActivityType::Plain));
+    YesNoDialog::setClassName(Skin::yesNo(kLetterSkin));
+    windows().addYesNoDataWin(YesNoData::plain(activity.getName1(), activity.getMessageInfo()), {});
+    tour.shootAndClose("letter");
+}
+
+void boxes(Tour& tour) {
+    tour.beginLifeAt(26);
+    tour.press("onModel");
+    tour.press("btn/onOK");
+    tour.shootAndClose("shortfall");
+
+    systemData().selectFriendParameter = systemData().myFriendParameter = know(kMan);
+    std::set<std::pair<int, int>> seen;
+    for (MessageParameter row(1); row.exists(); ++row.id) {
+        const std::pair kind{row.getUIID(), row.getType3()};
+        if (seen.contains(kind) || !row.isSheet(MessageCol::Text)) continue;
+        MessageManage::instance().addMessageID(row.id);
+        if (tour.topWindow().empty()) continue;
+        seen.insert(kind);
+        tour.shootAndClose("message-" + toText(row.id));
+    }
+    for (const int row : {MessageId::GrandWedding, MessageId::HusbandDied}) {
+        MessageManage::instance().addMessageID(row);
+        tour.shootAndClose("message-" + toText(row));
+    }
+
+    roleManage().addRole(kWoman);
+    tour.shootAndClose("new-friend");
+    MessageManage::instance().addMessageID(MessageId::GrandWedding);
+    tour.settle();
+    windows().addClickInfo("中介小哥白了你一眼。");
+    tour.shootAndClose("one-over-another");
+
+    for (const int attribute : {Attr::Mood, Attr::Health, Attr::Money}) gameData().addSX(attribute, 5, true);
+    tour.advance(500);
+    tour.snap("toasts");
+}
+
+}  // namespace gallery

@@ -1,0 +1,240 @@
+// The way into a life, the status screen and its lists, the gem board and the tools of a debug build.
+
+#include "Chapters.h"
+#include "bridge/platform/PlatformAttribute.h"
+#include "life/config/SXConfig.h"
+#include "life/records/Attr.h"
+#include "life/records/FriendParameter.h"
+#include "life/records/GiftParameter.h"
+#include "life/records/MenuParameter.h"
+#include "life/records/Rows.h"
+#include "life/records/WrokParameter.h"
+#include "life/state/GameData.h"
+#include "life/state/Shared.h"
+#include "life/state/UserData.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/core/Random.h"
+#include "runtime/display/Clip.h"
+#include "runtime/movie/SymbolDomain.h"
+#include "tests/support/GemPlayer.h"
+
+namespace gallery {
+namespace {
+
+using namespace life;
+using namespace support;
+using runtime::toText;
+
+constexpr int kThemes = 3;
+
+/// For what is gone again before the driver has made a step.
+void shootSymbol(Tour& tour, const char* symbol, const std::string& name) {
+    const auto clip = runtime::SymbolDomain::instance().makeClip(symbol);
+    tour.show(clip);
+    tour.snap(name);
+    clip->removeFromParent();
+}
+
+void shootFilm(Tour& tour) {
+    for (const double milliseconds : {2000, 3000, 2400, 3000}) {
+        tour.advance(milliseconds);
+        tour.snap("film");
+    }
+}
+
+/// Everybody has been met and has given something, and she owns a home on a loan.
+void fillTheLife(Tour& tour) {
+    for (FriendParameter member(1); member.exists(); ++member.id) {
+        if (member.isFriend()) know(member.id, 95 - 4 * member.id)->addGiftAward();
+    }
+    child(ChildSex::Son, 6);
+    child(ChildSex::Daughter, 2);
+    setValue(Attr::Money, 2.4e8);
+    tour.openActivity(
+        findActivity(ActivityType::Property, [](const auto& item) { return item.isHome() && item.getType14() == 1; }));
+    tour.press("onOK2");
+    tour.dismissUntil();
+    gameData().addWrokList(
+        WrokParameter::getData(findActivity(ActivityType::Property, [](const auto& item) { return item.isCar(); })));
+    setValue(Attr::DrivingLicence, 1);
+    gameData().gameModel = GameMode::HighSociety;
+}
+
+}  // namespace
+
+void entrance(Tour& tour) {
+    tour.launch();
+    shootSymbol(tour, "MobileSellLoadingUI", "starting");
+    shootSymbol(tour, "LoadingUI", "loading");
+    tour.shoot("consent");
+    tour.press("onLook");
+    tour.shoot("policy");
+    tour.press("onExit");
+    tour.press("onNO");
+    tour.shoot("consent-refused");
+    tour.press("onOK");
+    tour.tap("onOK");
+    shootFilm(tour);
+    tour.press("onExit");
+    tour.shoot("home");
+
+    tour.press("onPlay");
+    tour.shoot("naming");
+    tour.pressText("就叫这个名字");
+    tour.shoot("arrival");
+    tour.dismissUntil();
+    tour.shoot("first-month");
+    tour.endMonth();
+    tour.shoot("second-month");
+    tour.dismissUntil();
+    tour.press("onSet");
+    tour.press("onSelectRole");
+    tour.shoot("slots");
+
+    tour.relaunch();
+    bridge::PlatformAttribute::onTapTap(1);
+    tour.press("onUserZC");
+    tour.press("onOK");
+    tour.shoot("login");
+}
+
+void status(Tour& tour) {
+    tour.beginLifeAt(20);
+    for (const int type : {ActivityType::PartTime, ActivityType::Plain, ActivityType::Plain}) tour.takeUp(type);
+    for (int theme = kThemes; theme >= 1; --theme) {
+        tour.press("onSet");
+        tour.press("onSkin" + toText(theme));
+        tour.dismiss();
+        tour.shoot("theme-" + toText(theme));
+        tour.press("onGame");
+        tour.shoot("list-theme-" + toText(theme));
+        tour.dismiss();
+    }
+    tour.passMonths(1);
+    setDate(34, 5);
+
+    tour.press("onSet");
+    tour.shoot("settings");
+    for (const auto& [button, name] :
+         {std::pair{"onInfo1", "help"}, {"onRoleInfo", "summary"}, {"onNewGame", "start-again"}}) {
+        tour.press(button);
+        tour.shoot(name);
+        tour.dismiss();
+    }
+    tour.dismiss();
+
+    tour.tap("onHelp1");
+    tour.waitUntil([&] { return tour.canTap("onCloseAdvert"); });
+    tour.snap("advert");
+    tour.watchAdvert();
+    tour.shoot("advice");
+    tour.dismiss();
+    tour.press("onHelp1");
+    tour.shoot("advert-too-soon");
+    tour.pressText("可观看广告");
+
+    setValue(Attr::Health, 0);
+    tour.endMonth();
+    tour.dismissUntil("GameOverUI");
+    tour.shoot("life-over");
+}
+
+void lists(Tour& tour) {
+    tour.beginLifeAt(32);
+    tour.press("onGold");
+    tour.pressRow("我的资产");
+    tour.shootAndClose("empty");
+
+    fillTheLife(tour);
+    const auto& config = SXConfig::instance();
+    for (const auto& [button, menus] : {std::pair{"onWrok", config.getMenu3()},
+                                        {"onFriend", config.getMenu2()},
+                                        {"onGame", config.getMenu4()},
+                                        {"onGold", config.getMenu1()}}) {
+        tour.press(button);
+        tour.shootList(button);
+        tour.dismissUntil();
+        for (const auto& menu : menus) {
+            if (menu->isTypeArray({MenuType::Friend, MenuType::Child})) continue;
+            tour.openMenu(menu->id);
+            tour.shootList("menu-" + toText(menu->id));
+            tour.dismissUntil();
+        }
+    }
+    for (WrokParameter activity(1); activity.exists(); ++activity.id) {
+        if (!activity.isType(ActivityType::SubMenu)) continue;
+        tour.openActivity(activity.id);
+        tour.shootList("activity-" + toText(activity.id));
+        tour.dismissUntil();
+    }
+    tour.press("onMore");
+    tour.shootList("attributes");
+}
+
+void shop(Tour& tour) {
+    tour.beginLifeAt(26);
+    setValue(Attr::Coupons, userData().cash = 12);
+    tour.press("onStore");
+    tour.pressRow(GiftParameter(GiftId::FirstShopItem).getName1());
+    tour.shoot("offer");
+    tour.press("btn/onOK");
+    tour.shootList("list");
+
+    tour.pressRow(GiftParameter(GiftId::LastShopItem).getName1());
+    tour.shoot("pack");
+    tour.press("btn/onOK");
+    tour.shoot("purchase");
+    tour.tap("onConfirmPurchase");
+    tour.advance(600);
+    tour.snap("purchased");
+}
+
+void gems(Tour& tour) {
+    tour.beginLifeAt(30, 10);
+    tour.takeUp(ActivityType::Rental);
+    tour.openActivity(findActivity(ActivityType::Business));
+    tour.press("btn/onOK");
+    tour.dismissUntil();
+    tour.endMonth();
+    tour.dismissUntilText(WrokParameter(ActivityId::MiniGame).getName1());
+    tour.shoot("invitation");
+
+    const GemPlayer player(tour);
+    runtime::Random::instance().setSource({});
+    tour.tap("btn/onOK");
+    player.waitForBoard();
+    shootSymbol(tour, "GemCurtainUI", "loading");
+    tour.shoot("board");
+    for (int taps = 0; taps < 6; ++taps) {
+        tour.settle();
+        player.takeGroup();
+    }
+    tour.advance(200);
+    tour.snap("removal");
+    tour.press("onPause");
+    tour.shoot("pause");
+    tour.press("btn/onPlay");
+    shootSymbol(tour, "NextLevelUI", "next-level");
+    player.playToTheEnd();
+    tour.shoot("end");
+}
+
+void debug(Tour& tour) {
+    tour.scrolling = {"txt1", "txt2", "txt3", "txt4"};
+    tour.options.debug = true;
+    tour.beginLifeAt(25);
+    tour.shoot("play");
+    tour.visit(know(kMan));
+    tour.shoot("friend");
+    tour.dismissUntil();
+    tour.press("onCJ");
+    tour.shoot("book");
+    tour.dismiss();
+    tour.press("全事件");
+    tour.shoot("events");
+    tour.press("关闭");
+    tour.press("onHome");
+    tour.shoot("home");
+}
+
+}  // namespace gallery

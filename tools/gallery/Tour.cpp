@@ -1,0 +1,77 @@
+#include "Tour.h"
+
+#include <utility>
+
+#include "life/records/Attr.h"
+#include "life/state/Shared.h"
+#include "life/windows/WindowLayer.h"
+#include "runtime/core/Numbers.h"
+
+namespace gallery {
+namespace {
+
+using runtime::toText;
+
+/// A drag by a page of rows, slow enough not to fling the list.
+constexpr runtime::Point kPageFoot{240, 640};
+constexpr runtime::Point kPageHead{240, 280};
+
+}  // namespace
+
+Tour::Tour(std::string folder, std::string chapter)
+    : Player(static_cast<GameDriver&>(*this)), folder_(std::move(folder)), chapter_(std::move(chapter)) {
+    onError = [this](const std::string& line) { faults_.push_back(chapter_ + ": " + line); };
+}
+
+void Tour::beginLifeAt(int age, int month) {
+    namespace Attr = life::Attr;
+    beginLife();
+    support::withoutLuck();
+    passMonths(1);
+    support::setDate(age, month);
+    for (const auto& [attribute, value] : {std::pair{Attr::Money, 1'286'000},
+                                           {Attr::Health, 86},
+                                           {Attr::Mood, 72},
+                                           {Attr::Charm, 91},
+                                           {Attr::Intelligence, 124},
+                                           {Attr::EmotionalIntelligence, 108},
+                                           {Attr::Popularity, 35'200}}) {
+        support::setValue(attribute, value);
+    }
+}
+
+void Tour::takeUp(int activityType) {
+    openActivity(support::findOpenActivity(activityType));
+    press("btn/onOK");
+    dismissUntil();
+}
+
+void Tour::snap(const std::string& name) {
+    hover({});
+    ++pictures_;
+    const std::string title = chapter_ + (pictures_ < 10 ? "-0" : "-") + toText(pictures_) + "-" + name;
+    for (const int scale : {1, 2}) savePng(folder_ + "/" + toText(scale) + "x/" + title + ".png", scale);
+    for (const std::string& fault : textFaults(scrolling)) faults_.push_back(title + ": " + fault);
+}
+
+void Tour::shoot(const std::string& name) {
+    settle();
+    snap(name);
+}
+
+void Tour::shootAndClose(const std::string& name) {
+    shoot(name);
+    life::windows().closeAllWindows();
+    step();
+}
+
+void Tour::shootList(const std::string& name) {
+    settle();
+    for (std::vector<std::string> shown; shown != texts(); settle()) {
+        shown = texts();
+        snap(name);
+        drag(kPageFoot, kPageHead, 90);
+    }
+}
+
+}  // namespace gallery
