@@ -26,8 +26,6 @@ using namespace life;
 using namespace support;
 using runtime::toText;
 
-constexpr int kLetterSkin = 6;
-
 /// An event that happens whatever the date and the life.
 std::shared_ptr<EventParameter> eventAbout(int row, const Person& person) {
     const auto event = EventParameter::getData(row);
@@ -102,12 +100,6 @@ void dialogs(Tour& tour) {
     tour.shoot("salary-review");
     tour.dismissUntil();
     shootEvents(tour);
-
-    // An activity may name this skin.
-    const WrokParameter activity(findOpenActivity(ActivityType::Plain));
-    YesNoDialog::setClassName(Skin::yesNo(kLetterSkin));
-    windows().addYesNoDataWin(YesNoData::plain(activity.getName1(), activity.getMessageInfo()), {});
-    tour.shootAndClose("letter");
 }
 
 void boxes(Tour& tour) {

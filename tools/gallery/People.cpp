@@ -164,6 +164,10 @@ void family(Tour& tour) {
     shootAnswer(tour, "onM1", "lesson");
     shootAnswer(tour, "onOK", "hug");
     tour.dismissUntil();
+    tour.visit(child(ChildSex::Son, 28));
+    tour.shoot("grown-son");
+    WrokManage::instance().addRunID(ActivityId::ChildMatchmaking, systemData().selectFriendParameter);
+    tour.shootAndClose("matchmaking");
 
     const Person daughter = child(ChildSex::Daughter, 25);
     daughter->setSXValue(Attr::Intelligence, 140);

@@ -100,7 +100,7 @@ void entrance(Tour& tour) {
 
 void status(Tour& tour) {
     tour.beginLifeAt(20);
-    for (const int type : {ActivityType::PartTime, ActivityType::Plain, ActivityType::Plain}) tour.takeUp(type);
+    for (const int type : {ActivityType::PartTime, ActivityType::Plain, ActivityType::Course}) tour.takeUp(type);
     for (int theme = kThemes; theme >= 1; --theme) {
         tour.press("onSet");
         tour.press("onSkin" + toText(theme));
@@ -133,6 +133,10 @@ void status(Tour& tour) {
     tour.shoot("advert-too-soon");
     tour.pressText("可观看广告");
 
+    for (const int age : {40, 60, 80}) {
+        setDate(age, 5);
+        tour.shoot("aged-" + toText(age));
+    }
     setValue(Attr::Health, 0);
     tour.endMonth();
     tour.dismissUntil("GameOverUI");

@@ -1,5 +1,6 @@
 #include "screens/bases/Readouts.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -51,6 +52,8 @@ void showGauge(runtime::Clip& gauge, const life::SXParameter& attribute) {
 void showGauge(const ViewBody& view, life::FriendParameter& person, int attributeId) {
     if (auto* gauge = view.findMc("s" + toText(attributeId))) showGauge(*gauge, person.getSXParameter(attributeId));
 }
+
+void showAge(runtime::Clip& portrait, int age) { portrait.gotoAndStop(std::clamp(age, 1, portrait.totalFrames())); }
 
 void showPurse(const ViewBody& view) {
     auto& player = life::gameData();

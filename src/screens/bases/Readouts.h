@@ -21,4 +21,7 @@ void showPurse(const ViewBody& view);
 /// The same, with her name in "nameTxt".
 void showPlayerHeader(const ViewBody& view);
 
+/// For a portrait whose frames are the years of a life.
+void showAge(runtime::Clip& portrait, int age);
+
 }  // namespace screens

@@ -32,6 +32,7 @@ void ChildWin::onInfo() {
     child.upData();
     showPurse(*this);
     getMc("sexMc").gotoAndStop(runtime::toInt(child.getSXValue(Attr::Sex)));
+    showAge(framework::clipOf(getMc("sexMc"), "faceMc"), runtime::toInt(child.getSXValue(Attr::Age)));
     for (const int id : {Attr::Intelligence, Attr::EmotionalIntelligence, Attr::WishToMarry}) {
         showGauge(*this, child, id);
     }

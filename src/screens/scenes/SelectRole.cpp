@@ -8,6 +8,7 @@
 #include "life/state/UserData.h"
 #include "runtime/text/Html.h"
 #include "runtime/text/TextField.h"
+#include "screens/bases/Readouts.h"
 #include "screens/scenes/BuildRole.h"
 #include "screens/scenes/GameLayer.h"
 #include "screens/scenes/WindowsLayer.h"
@@ -51,6 +52,7 @@ void RoleItem::showSummary() {
         .setHtmlText(name + "\r" + runtime::toText(saved->year) + "\r" + runtime::toText(saved->allGold));
     framework::textOf(button, "timeTxt").setText(framework::TimeFlow::getTimeFlowNYRSFMString(saved->timeFlow));
     bodyMc().gotoAndStop(kOccupiedFrame);
+    showAge(getMc("heroineMc"), saved->year);
 }
 
 SelectRole::SelectRole() : ViewBody("SelectRoleUI") {

@@ -54,6 +54,7 @@ void StateWin::showLife() {
     player.year = runtime::toInt(player.getSXValue(life::Attr::Age));
     getTxt("txt2").setHtmlText(TxtColor::getR(player.year) + "岁,第" + TxtColor::getR(player.month) + "个月");
     showPlayerHeader(*this);
+    showAge(getMc("heroineMc"), player.year);
     framework::clipOf(getBtn("onModel"), "mc").gotoAndStop(player.gameModel);
 }
 
