@@ -42,6 +42,7 @@ void GameDriver::launch() {
     if (running()) throw DriverError("the game is running already");
     application_ = std::make_unique<app::Application>(app::Application::Setting{.packageFolder = ZHIYU_PACKAGE_FOLDER,
                                                                                 .dataFolder = dataFolder_,
+                                                                                .headless = options.headless,
                                                                                 .debug = options.debug,
                                                                                 .seed = options.seed,
                                                                                 .wallClock = wallClock_});

@@ -21,6 +21,8 @@ public:
     struct Options {
         std::uint64_t seed = 1;
         bool debug = false;
+        /// When false, the run uses the sound card, the clipboard and the browser.
+        bool headless = true;
         /// Runs in each launch once the run is open and before the start module is: the place to set switches.
         std::function<void()> beforeStart;
     };

@@ -31,9 +31,14 @@ concept IntegerField = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || st
 
 template <IntegerField T>
 struct FieldCodec<T> {
+    /// A number that leaves no room to add to it is damage. Amounts are 64 bits wide; an `int` is a count or an id.
+    static constexpr std::int64_t kLargest = std::int64_t{1} << (sizeof(T) > sizeof(int) ? 56 : 24);
+
     static void write(runtime::CborWriter& writer, T member) { writer.integer(static_cast<std::int64_t>(member)); }
     static bool read(T& member, const runtime::Value& saved) {
-        member = static_cast<T>(sizeof(T) > sizeof(int) ? saved.toInt64() : saved.toInt());
+        const std::int64_t number = saved.toInt64();
+        if (number > kLargest || number < -kLargest) return false;
+        member = static_cast<T>(number);
         return true;
     }
 };

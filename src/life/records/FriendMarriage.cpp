@@ -84,7 +84,7 @@ Money FriendParameter::getMaryWagesInt() const {
     return getAge() >= kPensionAge ? toInt64(support * kPensionShare) : support;
 }
 
-Money FriendParameter::getOverGold() const { return getWagesInt() * getGXValue1() / 100; }
+Money FriendParameter::getOverGold() const { return toInt64(static_cast<double>(getWagesInt()) * getGXValue1() / 100); }
 
 Money FriendParameter::getAddLgGZ() const {
     return toInt64(getValue22() * yh12 / 100) + getJiaValue() * kRaisePerFamilyPoint;

@@ -69,7 +69,9 @@ Money WrokParameter::getPrice5() const {
     return std::max<Money>(toInt64(rent - rent * getMonthsRented() / kMonthsPerYear), 0);
 }
 
-Money WrokParameter::getDownPrice() const { return std::max<Money>(buyPirce * getBuyYearNum() / kCarLifeYears, 0); }
+Money WrokParameter::getDownPrice() const {
+    return std::max<Money>(toInt64(static_cast<double>(buyPirce) * getBuyYearNum() / kCarLifeYears), 0);
+}
 
 // On loan, the player owns the down payment at today's price and the instalments she has paid.
 Money WrokParameter::getSellPrice() const {

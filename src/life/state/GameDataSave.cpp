@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/data/FieldTable.h"
+#include "life/records/Attr.h"
 #include "life/records/LegacyRecords.h"
 #include "life/records/SXParameter.h"
 #include "life/records/WrokParameter.h"
@@ -25,10 +26,16 @@ using runtime::Value;
 
 constexpr int kThemes = 3;
 
-/// A value that is no number would stay one through every change.
+/// No life comes near these: the first for an age or an attribute that has a cap, the second for any other.
+constexpr double kMostPoints = 1000;
+constexpr double kLargestAmount = 1e14;
+
+/// A value that is no number would stay one through every change, and one out of all range would overflow.
 void restartUnreadableAttributes(FriendParameter& person) {
     for (const auto& [id, attribute] : person.sxList) {
-        if (!std::isfinite(attribute->value1)) attribute->init();
+        const double cap = attribute->getValue4();
+        const double largest = cap != 0 || attribute->id == Attr::Age ? std::max(cap, kMostPoints) : kLargestAmount;
+        if (!(std::abs(attribute->value1) <= largest)) attribute->init();
     }
 }
 

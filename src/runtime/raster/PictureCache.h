@@ -18,6 +18,8 @@ public:
     explicit PictureCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
 
     std::size_t bytes() const { return bytes_; }
+    /// It holds from the next trim on.
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
 
     Item* find(const PictureRef& picture, int columns, int rows) {
         const auto found = entries_.find({picture.get(), columns, rows});

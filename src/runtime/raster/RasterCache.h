@@ -11,15 +11,16 @@ namespace runtime {
 /// scale again what is on the screen.
 class RasterCache {
 public:
-    static constexpr std::size_t kBudgetBytes = 48 << 20;
+    static constexpr std::size_t kLeastBudgetBytes = 8 << 20;
 
     static RasterCache& instance() { return runLong<RasterCache>(); }
 
     std::shared_ptr<const Pixels> pixels(const PictureRef& picture, int columns, int rows);
     std::size_t bytes() const { return rasters_.bytes(); }
+    void setBudget(std::size_t bytes) { rasters_.setBudget(std::max(bytes, kLeastBudgetBytes)); }
 
 private:
-    PictureCache<std::shared_ptr<const Pixels>> rasters_{kBudgetBytes};
+    PictureCache<std::shared_ptr<const Pixels>> rasters_{kLeastBudgetBytes};
 };
 
 }  // namespace runtime

@@ -98,6 +98,7 @@ bool Renderer::paint(Canvas canvas, const Matrix& toPixels) {
     SDL_GetRendererOutputSize(&sdl_, &whole.right, &whole.bottom);
     const bool sameView = std::exchange(target_, whole) == whole && toPixels_ == toPixels;
     toPixels_ = toPixels;
+    if (!sameView) textures_->fitBudgetsTo(whole);
     PixelBox part = sameView ? changedPart(canvas).united(stretched_) : whole;
     shown_ = std::move(canvas);
     stretched_ = {};

@@ -10,6 +10,8 @@ namespace {
 
 /// A stand-in must have this share of the wanted width, or it would look blurred.
 constexpr double kLeastStandIn = 0.7;
+constexpr std::size_t kScreensOfTextures = 12;
+constexpr std::size_t kScreensOfRasters = 6;
 
 PixelBox inkOf(const Pixels& pixels) {
     PixelBox ink;
@@ -50,6 +52,12 @@ PixelBox solidOf(const Pixels& pixels, const PixelBox& ink) {
 }
 
 }  // namespace
+
+void TextureCache::fitBudgetsTo(const PixelBox& screen) {
+    const std::size_t screenBytes = sizeof(pixel::Value) * screen.width() * screen.height();
+    textures_.setBudget(kScreensOfTextures * screenBytes);
+    RasterCache::instance().setBudget(kScreensOfRasters * screenBytes);
+}
 
 const Texture& TextureCache::texture(const PictureRef& picture, int columns, int rows) {
     if (const Texture* exact = textures_.find(picture, columns, rows)) return *exact;

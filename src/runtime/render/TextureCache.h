@@ -28,10 +28,10 @@ struct Texture {
 /// frames running; until then a size that is there already stands in, to be stretched.
 class TextureCache {
 public:
-    static constexpr std::size_t kBudgetBytes = 96 << 20;
-
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
+    /// Pictures grow with the screen, so the budgets of the textures and of the rasters are counted in screenfuls.
+    void fitBudgetsTo(const PixelBox& screen);
     /// Good until the end of the frame.
     const Texture& texture(const PictureRef& picture, int columns, int rows);
     void endFrame();
@@ -45,7 +45,7 @@ private:
     Texture upload(const Pixels& pixels) const;
 
     SDL_Renderer& renderer_;
-    PictureCache<Texture> textures_{kBudgetBytes};
+    PictureCache<Texture> textures_{0};
     Wishes wishes_;
     Wishes lastWishes_;
 };

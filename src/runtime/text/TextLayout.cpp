@@ -44,10 +44,16 @@ Glyphs measure(const std::vector<TextRun>& runs, const TextStyle& style, double 
     return glyphs;
 }
 
+/// The library aborts on the letters that flags are made of, and on U+FFFF. They break as any letter does.
+char32_t safeToBreak(char32_t code) {
+    const bool flagLetter = code >= U'\U0001F1E6' && code <= U'\U0001F1FF';
+    return flagLetter || code == 0xFFFF ? U'a' : code;
+}
+
 /// For each glyph, whether a line may end after it.
 std::vector<bool> breakChances(const Glyphs& glyphs) {
     std::vector<utf32_t> codes;
-    for (const Glyph& glyph : glyphs) codes.push_back(glyph.code);
+    for (const Glyph& glyph : glyphs) codes.push_back(safeToBreak(glyph.code));
     std::string marks(codes.size(), LINEBREAK_NOBREAK);
     init_linebreak();
     set_linebreaks_utf32(codes.data(), codes.size(), "zh", marks.data());

@@ -104,7 +104,7 @@ TEST_F(Rendering, RastersStayWithinTheirBudgetAndGoWithTheirPictures) {
     for (int i = 0; i < 20; ++i) {
         cache.pixels(often, 10, 10);
         cache.pixels(large.emplace_back(std::make_shared<Card>(1, 1, 0)), 1000, 1000);
-        ASSERT_LE(cache.bytes(), RasterCache::kBudgetBytes);
+        ASSERT_LE(cache.bytes(), RasterCache::kLeastBudgetBytes);
     }
     EXPECT_EQ(often->rasterized, 1);
     large.clear();

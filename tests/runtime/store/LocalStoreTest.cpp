@@ -6,9 +6,10 @@
 
 #include <csignal>
 
+#include "runtime/core/Random.h"
 #include "runtime/store/LocalStores.h"
-#include "tests/support/Damage.h"
 #include "tests/support/FolderTest.h"
+#include "tests/support/Rounds.h"
 
 namespace runtime {
 namespace {
@@ -70,15 +71,19 @@ TEST_F(LocalStoreTest, AWriteThatRunsOutOfRoomHalfWayLeavesTheOldSave) {
 TEST_F(LocalStoreTest, AKillWhileSavingLeavesAWholeSave) {
     const std::array<Value, 2> saves{std::string(300'000, 'a'), std::string(500'000, 'b')};
     ASSERT_TRUE(Copy().save(saves[0]));
-    for (int round = support::rounds(25); round > 0; --round) {
+    const std::string underWay = folder / "saves/life.save.new";
+    for (support::Rounds round(25); round.next();) {
+        std::filesystem::remove(underWay);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             Copy game;
             for (unsigned turn = 0;; ++turn) game.save(saves[turn % 2]);
         }
+        // However slow the machine, the kill comes only once the saving has begun.
+        while (!std::filesystem::exists(underWay) && ::waitpid(child, nullptr, WNOHANG) == 0) continue;
         ::usleep(randomBelow(20'000));
-        ::kill(child, SIGKILL);
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
         ::waitpid(child, nullptr, 0);
 
         const Value found = Copy().load();

@@ -1,10 +1,12 @@
 #include "runtime/input/Input.h"
 #include "runtime/raster/PixelBox.h"
+#include "runtime/render/MemoryScreen.h"
 #include "runtime/system/SystemServices.h"
 #include "runtime/text/Fonts.h"
 #include "runtime/text/Html.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/Utf8.h"
+#include "tests/support/Damage.h"
 #include "tests/support/StageTest.h"
 
 namespace runtime {
@@ -178,6 +180,32 @@ TEST_F(Text, IsEditedAtTheCaretUpToItsLimitInCharacters) {
     tapAt({0, 0});
     key(Key::Backspace);
     EXPECT_EQ(field.text(), "林夏<");
+}
+
+TEST_F(Text, FlagsAndNonCharactersWrapLikeLetters) {
+    EXPECT_EQ(addField("&#xFFFF;栀屿🇨🇳物语", 200, 90).numLines(), 1);
+    EXPECT_GT(addField("🇨🇳栀屿物语🇨🇳", 60, 90).numLines(), 1);
+}
+
+TEST_F(Text, DamagedHtmlIsStillLaidOutAndDrawn) {
+    constexpr std::string_view kSound =
+        "<p>栀屿<font color='#E5607F' size=\"28\">物语 <b>Island&amp;tale</b></font></p>存款&#43;12万，&#x1F338;🌸\r\n"
+        "<FONT SIZE=9 color=0x10>“a&nbsp;long-word”<br/>1 < 2</font>&lt;完&gt;";
+    TextField& field = addField("", 120, 90);
+    MemoryScreen screen;
+    for (support::Rounds round(1000); round.next();) {
+        support::Dice dice(round.seed());
+        const Bytes html = support::damaged(asBytes(kSound), dice);
+        field.setWordWrap(dice.chance(0.7));
+        field.setShrinkToFit(dice.chance(0.3));
+        field.setHtmlText(asText(html));
+        field.scrollToEnd();
+        screen.paintStage();
+
+        const std::string shown = field.text();
+        field.setHtmlText(escapeHtml(shown));
+        ASSERT_EQ(field.text(), shown) << "round " << round.number();
+    }
 }
 
 }  // namespace

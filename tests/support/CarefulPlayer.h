@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "tests/support/Dice.h"
+#include "tests/support/Player.h"
+
+namespace autoplay {
+struct Offer;
+}
+
+namespace support {
+
+/// Lives a life by taps. She reads the terms of what the menus offer, so she needs no row to be tuned in any one way:
+/// she keeps a home and a job, looks after her health and mood, and tries out whatever else there is.
+class CarefulPlayer : public Player {
+public:
+    CarefulPlayer(GameDriver& game, std::uint64_t seed) : Player(game), game_(game), dice_(seed) {}
+
+    /// From the status screen to the life-over window. From the age given on she only ends the months, and lets
+    /// herself go.
+    void liveToTheEnd(int caresUntil = kAlways);
+
+    static constexpr int kAlways = 1000;
+
+private:
+    /// How much she wants an activity; she does not do it for 0 or less.
+    using Liking = std::function<double(const autoplay::Offer&)>;
+
+    bool isOver() const;
+    void spendMonth();
+    void doBest(const Liking& liking);
+    void lookAround();
+    /// Answers what is open, down to the status screen or the life-over window.
+    void answerAll();
+    bool agrees();
+
+    GameDriver& game_;
+    Dice dice_;
+};
+
+}  // namespace support
