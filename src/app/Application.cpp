@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kStartModule = "./start.movie";
 
 template <class Document>
-void defineDocument(std::string className) {
-    runtime::SymbolDomain::instance().defineDocument(std::move(className), [] { return std::make_shared<Document>(); });
+void defineDocument(const char* className) {
+    runtime::SymbolDomain::instance().defineDocument(className, [] { return std::make_shared<Document>(); });
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ image badge.png 30 10
 )");
     bake();
     domain.loadPackaged("gems.movie");
-    const auto regions = parseXml(domain.findText("gems").value()).value().childrenNamed("SubTexture");
+    const auto regions = parseXml(domain.findText("gems").value()).value().childrenNamed("region");
     ASSERT_EQ(regions.size(), 2U);
     EXPECT_EQ(regions[1].attribute("name"), "small");
     const Rect small{std::stod(regions[1].attribute("x")), std::stod(regions[1].attribute("y")), 20, 20};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <ranges>
 
 #include "runtime/core/Scheduler.h"
 #include "runtime/input/Input.h"
@@ -187,8 +186,9 @@ void Driver::tap(DisplayObject& object) const {
 }
 
 std::optional<Point> Driver::reachText(std::string_view part) const {
-    const auto shown = fields();
-    for (const auto& field : std::views::reverse(shown)) {
+    auto shown = fields();
+    std::ranges::reverse(shown);
+    for (const auto& field : shown) {
         if (field->text().find(part) == std::string::npos) continue;
         const auto point = pointOn(*field, [&](const DisplayObject& target) { return tapsThrough(target, *field); });
         if (point) return point;

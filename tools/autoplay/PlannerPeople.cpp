@@ -25,7 +25,7 @@ bool isSuitor(const FriendParameter& character) {
 Planner::Person Planner::beloved() const {
     if (const Person& husband = roleManage().myMaryRole) return isNeglected(*husband) ? nullptr : husband;
     if (temperament_.dreamHusband == 0) return nullptr;
-    if (const Person dream = roleManage().getRoleID(temperament_.dreamHusband); dream && isSuitor(*dream)) return dream;
+    if (Person dream = roleManage().getRoleID(temperament_.dreamHusband); dream && isSuitor(*dream)) return dream;
     if (gameData().year < temperament_.settlesAt) return nullptr;
 
     Person closest;

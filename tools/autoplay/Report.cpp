@@ -169,6 +169,7 @@ double writeDecades(std::ostream& out, const Group& careful) {
     return fewest;
 }
 
+/// The balance goals as they are measured, each met or missed.
 class Goals {
 public:
     void add(const std::string& goal, double measure, bool met) {

@@ -102,6 +102,7 @@ void MouseEffectUtils::onTap(runtime::DisplayObject& target) {
 }
 
 // The name and the handler are copies: the handler may destroy this binding and the button.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void MouseEffectUtils::report(std::string name) const {
     if (const auto handler = clickBack) handler(name);
 }

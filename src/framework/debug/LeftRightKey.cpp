@@ -9,10 +9,11 @@ namespace framework {
 
 void PressCounter::start(std::function<void()> onPress) {
     left = right = 0;
-    presses_ = runtime::Stage::instance().pressed.connect([this, onPress](const runtime::PointerEvent& event) {
-        ++(event.position.x < WorldManage::designArea().width / 2 ? left : right);
-        onPress();
-    });
+    presses_ = runtime::Stage::instance().pressed.connect(
+        [this, onPress = std::move(onPress)](const runtime::PointerEvent& event) {
+            ++(event.position.x < WorldManage::designArea().width / 2 ? left : right);
+            onPress();
+        });
 }
 
 void LeftRightKey::add(std::function<void()> handler, int leftMax, int rightMax) {

@@ -41,7 +41,7 @@ void StartupGpu::screenWidthSize() {
 void StartupGpu::screenWidthSize3() { centre(stage_.stageWidth(), stage_.stageHeight(), stage_.stageHeight()); }
 
 void StartupGpu::centre(double width, double height, double room) {
-    const double offset = runtime::toInt(room - height) / 2;
+    const double offset = runtime::toInt((room - height) / 2);
     myGpu->viewport = {0, offset, width, height};
     WorldManage::world().setScale(width / WorldManage::designArea().width);
     WorldManage::world().setY(offset);

@@ -49,6 +49,7 @@ double NumberTool::randomValueArray(const std::vector<double>& pair, double add)
 
 double NumberTool::randomValueArray(const std::vector<std::string>& pair, double add) {
     std::vector<double> ends;
+    ends.reserve(pair.size());
     for (const std::string& piece : pair) ends.push_back(runtime::toNumber(piece));
     return randomValueArray(ends, add);
 }

@@ -100,6 +100,7 @@ void LoadMessage::onError(const std::string& reason) {
 }
 
 // The callback is a copy, since it may clean this helper up or destroy it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void LoadMessage::report(std::function<void()> callback, std::string_view event) {
     const auto keepAlive = weak_from_this().lock();  // For the bus's later listeners, if an earlier one drops it.
     callback ? callback() : EventCore::sendEvent(event, this);

@@ -60,7 +60,7 @@ void LocalStoreManage::remove(std::string_view key) { put(key, nullptr); }
 std::shared_ptr<runtime::Value> LocalStoreManage::shareData(std::string_view key) {
     const auto stored = get(key);
     const auto* shared = dynamic_cast<const SharedTree*>(stored.get());
-    const auto tree = shared ? shared->tree : std::make_shared<runtime::Value>(load(key));
+    auto tree = shared ? shared->tree : std::make_shared<runtime::Value>(load(key));
     if (!tree->truthy()) *tree = runtime::Value::Map();
     if (!stored || dynamic_cast<const runtime::FrozenValue*>(stored.get()))
         put(key, std::make_shared<SharedTree>(tree));

@@ -41,7 +41,7 @@ void MovieSystem::addScreenWidthInfo() {
     const auto add = [&](const char* label, double number) { report += label + runtime::toText(number); };
     add("\r1.rateW:", stage.fullScreenWidth / design.width);
     add(" rateH:", rateH);
-    add(" newY:", runtime::toInt(stage.fullScreenHeight - newH) / 2);
+    add(" newY:", runtime::toInt((stage.fullScreenHeight - newH) / 2));
     add(" newH:", newH);
     add("\r2.wh:", stage.fullScreenWidth);
     add(" /", stage.fullScreenHeight);

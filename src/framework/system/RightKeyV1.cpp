@@ -69,7 +69,7 @@ std::shared_ptr<Sprite> RightKeyV1::makeRow(const Item& item) {
     caption->setText(item.caption);
     caption->setX(kPadding);
 
-    const auto row = std::make_shared<Sprite>();
+    auto row = std::make_shared<Sprite>();
     row->setName(item.caption);
     row->setMouseChildren(false);
     row->graphics().fillRect({0, 0, kMenuWidth, kRowHeight}, kPaper);

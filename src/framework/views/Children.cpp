@@ -13,19 +13,15 @@ struct StandIn {
     std::shared_ptr<Kind> object = std::make_shared<Kind>();
 };
 
-template <class Kind, class Substitute = Kind>
+template <class Kind>
 Kind& require(const runtime::Sprite& parent, std::string_view kind, std::string_view name, std::string_view owner) {
     if (const auto child = parent.child<Kind>(name)) return *child;
     const std::string ownerName(owner.empty() ? parent.name() : owner);
     runtime::Console::error('"' + ownerName + "\" has no " + std::string(kind) + " \"" + std::string(name) + '"');
-    return *runtime::runLong<StandIn<Substitute>>().object;
+    return *runtime::runLong<StandIn<Kind>>().object;
 }
 
 }  // namespace
-
-runtime::DisplayObject& childOf(const runtime::Sprite& parent, std::string_view name, std::string_view owner) {
-    return require<runtime::DisplayObject, runtime::Clip>(parent, "child", name, owner);
-}
 
 runtime::Clip& clipOf(const runtime::Sprite& parent, std::string_view name, std::string_view owner) {
     return require<runtime::Clip>(parent, "clip", name, owner);

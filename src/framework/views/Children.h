@@ -12,7 +12,6 @@ namespace framework {
 // its name and `owner` (by default the parent's instance name), and a stand-in that never shows is returned.
 // For a child that may be missing use `parent.child<Kind>(name)`.
 
-runtime::DisplayObject& childOf(const runtime::Sprite& parent, std::string_view name, std::string_view owner = {});
 runtime::Clip& clipOf(const runtime::Sprite& parent, std::string_view name, std::string_view owner = {});
 runtime::TextField& textOf(const runtime::Sprite& parent, std::string_view name, std::string_view owner = {});
 /// The clip that stands in for a missing one.

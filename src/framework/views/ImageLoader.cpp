@@ -10,7 +10,8 @@ ImageLoader::ImageLoader(std::string_view address, Callback onComplete, bool exa
     : url(exact ? std::string(address) : MovieLibraryManage::getAssetsHead(address)),
       myLoader(std::dynamic_pointer_cast<LibraryLoader>(ObjectPoolingManage::getObj(url))) {
     if (!myLoader) {
-        myLoader = std::make_shared<LibraryLoader>(url, onComplete ? Callback(guard(onComplete)) : Callback());
+        myLoader =
+            std::make_shared<LibraryLoader>(url, onComplete ? Callback(guard(std::move(onComplete))) : Callback());
     } else if (onComplete) {
         onComplete();
     }

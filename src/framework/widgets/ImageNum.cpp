@@ -57,7 +57,8 @@ void ImageNum::numGif(runtime::Sprite& digits, ShowFunction method, std::int64_t
         return method(digits, target);
     }
     const std::weak_ptr<runtime::Sprite> container = share(digits);
-    const auto tick = [=, this, shown = counter.rawNum]() mutable {
+    const auto tick = [=, this, method = std::move(method), backFun = std::move(backFun),
+                       shown = counter.rawNum]() mutable {
         const auto alive = container.lock();
         if (!alive) return dropOrphans();
         if (backFun) backFun();

@@ -11,6 +11,7 @@ namespace gem {
 
 // The bases of the module's GPU views. None has a per-frame hook, so the game sleeps while the board is at rest.
 
+/// A container on the GPU scene.
 class ViewSSpriteBody : public framework::SSprite {
 public:
     ViewSSpriteBody() : SSprite(false) {}
@@ -26,6 +27,7 @@ public:
 
 using ViewSImageBody = framework::SImage;
 
+/// An animation on the GPU scene.
 class ViewSClip : public framework::SClip {
 public:
     using SClip::SClip;

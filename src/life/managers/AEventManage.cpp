@@ -68,7 +68,7 @@ bool chooseForChild(const Event& event) {
 std::shared_ptr<YesNoDialog> askForChild(const Event& event, const std::shared_ptr<YesNoData>& model) {
     YesNoDialog::setClassName(Skin::ThreeChoices);
     model->okButtonName2 = "B";
-    const auto dialog = windows().addYesNoDataWin(model, {}, 1, {}, YesNoDialog::kClosedByCaller);
+    auto dialog = windows().addYesNoDataWin(model, {}, 1, {}, YesNoDialog::kClosedByCaller);
     dialog->okFun = [event, &window = *dialog] {
         if (chooseForChild(event)) window.onExit();
     };

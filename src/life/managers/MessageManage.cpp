@@ -22,7 +22,7 @@ IdList onlyEntry(const IdList& ids, std::size_t index) { return index < ids.size
 
 /// The messages that may follow the activity. A date has a good and a plain one, a purchase one for each way to pay.
 IdList candidatesAfter(const WrokParameter& activity) {
-    const IdList ids = activity.getMenuListID();
+    IdList ids = activity.getMenuListID();
     if (activity.isType(ActivityType::Date) && activity.getType21() == 1) {
         const auto& partner = systemData().selectFriendParameter;
         return onlyEntry(ids, (partner && partner->isMary()) || activity.isRate18() ? 0 : 1);
@@ -38,7 +38,8 @@ DataList awardsOf(const MessageParameter& message) {
     DataList awards;
     const auto& partner = systemData().selectFriendParameter;
     if (partner && message.getType() == MessageType::Date) {
-        awards.push_back(DataA::getID_Value(Attr::Mood, partner->getGXValue1() / kRelationshipPerMoodPoint + 1));
+        const int mood = partner->getGXValue1() / kRelationshipPerMoodPoint + 1;
+        awards.push_back(DataA::getID_Value(Attr::Mood, mood));
         if (message.getSheetInt(MessageCol::DateAward) != 0) append(awards, partner->getAward1());
     }
     append(awards, message.getAwardArr());

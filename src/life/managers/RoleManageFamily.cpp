@@ -120,7 +120,7 @@ void RoleManage::addOneChild() {
 RoleManage::Person RoleManage::addRole(int id) {
     GameData& life = gameData();
     life.unlockRoleID.push_back(id);
-    const Person character = FriendParameter::getData(id);
+    Person character = FriendParameter::getData(id);
     life.roleList.push_back(character);
 
     if (id == RoleId::Child) {

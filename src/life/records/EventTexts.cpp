@@ -50,7 +50,7 @@ std::string EventParameter::getBInfo1() const {
 }
 
 std::string EventParameter::getBInfo2() const {
-    const std::string limit = "执行条件 可执行次数:" + getSheetString(EventCol::RunLimit);
+    std::string limit = "执行条件 可执行次数:" + getSheetString(EventCol::RunLimit);
     if (getSheetInt(EventCol::Trigger) != RunType::Month) return limit;
     return limit + "\r年龄:" + getSheetString(EventCol::Ages) + "  月份:" + getInfo4() +
            "  类型:" + getSheetString(EventCol::Form) + "  触发率:" + getSheetString(EventCol::Chance) + "%" +

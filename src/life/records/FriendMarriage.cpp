@@ -64,7 +64,7 @@ void FriendParameter::closeMarriageYear() {
 
 JobParameter FriendParameter::getJobParameter() const {
     for (const int row : getJobArrayID()) {
-        if (const JobParameter job(row); job.exists() && job.isAgeInt(getAge())) return job;
+        if (JobParameter job(row); job.exists() && job.isAgeInt(getAge())) return job;
     }
     return JobParameter(JobId::Fallback);
 }

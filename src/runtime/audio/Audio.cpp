@@ -49,7 +49,7 @@ Mixer* Audio::mixerIfAny() {
 }
 
 std::shared_ptr<SoundChannel> Audio::play(std::shared_ptr<Sound> sound, int plays, Use use) {
-    const auto channel = std::make_shared<SoundChannel>(++lastId_, sound->name(), plays);
+    auto channel = std::make_shared<SoundChannel>(++lastId_, sound->name(), plays);
     started.emit(channel->soundName());
     if (Environment::instance().headless) played.push_back(channel);
     std::erase_if(channels_, [](const auto& held) { return held.expired(); });

@@ -10,11 +10,6 @@ Bitmap::Bitmap(std::shared_ptr<const Image> image) : image_(std::move(image)) { 
 
 const PictureRef& Bitmap::picture() const { return image_ ? image_->picture() : picture_; }
 
-void Bitmap::setPicture(PictureRef picture) {
-    picture_ = std::move(picture);
-    image_.reset();
-}
-
 Rect Bitmap::contentBounds() const {
     if (!picture()) return {};
     const Rect box = box_.value_or(picture()->bounds());

@@ -17,7 +17,6 @@ public:
 
     /// What it shows now; may be null.
     const PictureRef& picture() const;
-    void setPicture(PictureRef picture);
     /// Shows only this part, where it is.
     void setCrop(std::optional<Rect> area) { crop_ = area; }
     /// The box that is measured and hit in place of the picture's, so that a soft shadow counts for neither.

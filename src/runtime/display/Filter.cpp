@@ -26,6 +26,7 @@ Point reachOf(const Filter& filter) {
     return {};
 }
 
+/// Another picture, seen through filters.
 class FilteredPicture : public Picture {
 public:
     FilteredPicture(PictureRef source, Filters filters)

@@ -26,6 +26,7 @@ public:
     }
 };
 
+/// A gradient from the centre of a box to the ellipse inside it.
 class RadialGradientPicture : public Picture {
 public:
     RadialGradientPicture(const Rect& bounds, const Rect& box, Shade inner, Shade outer)

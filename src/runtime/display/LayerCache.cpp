@@ -5,6 +5,7 @@
 namespace runtime {
 namespace {
 
+/// A drawing, kept only where another is opaque.
 class MaskedPicture : public Picture {
 public:
     MaskedPicture(const Canvas& content, const Canvas& mask)

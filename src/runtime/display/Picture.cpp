@@ -5,6 +5,7 @@
 
 #include "runtime/core/Console.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/movie/Png.h"
 #include "runtime/raster/ImageFile.h"
 #include "runtime/raster/RasterCache.h"
 #include "runtime/raster/Resample.h"
@@ -12,6 +13,7 @@
 namespace runtime {
 namespace {
 
+/// An image file, decoded whenever its pixels are asked for.
 class EncodedPicture : public Picture {
 public:
     EncodedPicture(std::string name, std::shared_ptr<const void> owner, ByteView file, const Rect& bounds)
@@ -28,7 +30,7 @@ public:
     }
 
     double density() const override {
-        const auto size = pngSize(file_);
+        const auto size = readPngFacts(file_);
         return size ? size->width / width() : 0;
     }
 
@@ -39,6 +41,7 @@ private:
     mutable bool damaged_ = false;
 };
 
+/// Pixels that are at hand.
 class PixelPicture : public Picture {
 public:
     PixelPicture(Pixels pixels, double density)
@@ -54,6 +57,7 @@ private:
     double density_;
 };
 
+/// A rectangle cut from another picture.
 class RegionPicture : public Picture {
 public:
     RegionPicture(PictureRef whole, const Rect& area)
@@ -80,7 +84,7 @@ PictureRef Picture::encoded(std::string name, std::shared_ptr<const void> owner,
 }
 
 PictureRef Picture::fromFile(std::string name, Bytes file, double density) {
-    if (const auto size = pngSize(file)) {
+    if (const auto size = readPngFacts(file)) {
         const auto owner = std::make_shared<const Bytes>(std::move(file));
         return encoded(std::move(name), owner, *owner, {0, 0, size->width / density, size->height / density});
     }

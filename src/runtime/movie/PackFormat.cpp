@@ -43,6 +43,7 @@ void fields(auto& io, Node& node) {
     throw Damaged("an element is of no known kind");
 }
 
+/// Appends values in their stored form.
 class Writer {
 public:
     void operator()(auto&... values) { (put(values), ...); }
@@ -79,6 +80,7 @@ private:
     }
 };
 
+/// Takes stored values off the front of some bytes. Throws Damaged when they run out.
 class Reader {
 public:
     explicit Reader(ByteView bytes) : rest_(bytes) {}

@@ -13,7 +13,7 @@ constexpr std::size_t kAfterHeaderChunk = 33;
 /// The chunk that follows the header: its length, its type and its keyword. One digit completes it.
 constexpr std::string_view kDensityChunk = "\0\0\0\x09tEXtDensity\0"sv;
 constexpr std::size_t kLengthSize = 4;
-constexpr std::uint32_t kLongestSide = 16384;
+constexpr std::uint32_t kLongestSide = 8192;
 
 std::uint32_t bigEndianAt(ByteView bytes, std::size_t offset) {
     std::uint32_t value = 0;

@@ -8,13 +8,6 @@
 
 namespace runtime {
 
-struct ImageSize {
-    int width = 0;
-    int height = 0;
-};
-
-/// The size that a PNG file's header gives; nothing for another file or an absurd size.
-std::optional<ImageSize> pngSize(ByteView file);
 /// Reads a PNG or JPEG file; nothing when it is damaged.
 std::optional<Pixels> decodeImage(ByteView file);
 /// False when the file cannot be written.

@@ -4,7 +4,7 @@ namespace runtime {
 
 std::shared_ptr<const Pixels> RasterCache::pixels(const PictureRef& picture, int columns, int rows) {
     if (const auto* cached = rasters_.find(picture, columns, rows)) return *cached;
-    const auto made = std::make_shared<const Pixels>(picture->rasterize(columns, rows));
+    auto made = std::make_shared<const Pixels>(picture->rasterize(columns, rows));
     rasters_.add(picture, columns, rows, made, made->data.size() * sizeof(std::uint32_t));
     rasters_.trim();
     return made;

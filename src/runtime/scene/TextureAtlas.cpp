@@ -5,7 +5,7 @@
 namespace runtime {
 
 TextureAtlas::TextureAtlas(const PictureRef& whole, const XmlElement& description, double scale) {
-    for (const XmlElement& region : description.childrenNamed("SubTexture")) {
+    for (const XmlElement& region : description.childrenNamed("region")) {
         if (auto texture = cut(whole, region, scale)) regions_.emplace(region.attribute("name"), std::move(texture));
     }
 }

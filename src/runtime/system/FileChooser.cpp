@@ -13,6 +13,7 @@ namespace runtime {
 std::shared_ptr<FileChooser> FileChooser::show(std::vector<std::string> options) {
     options.insert(options.begin(), {"zenity", "--file-selection"});
     std::vector<char*> arguments;
+    arguments.reserve(options.size() + 1);
     for (std::string& option : options) arguments.push_back(option.data());
     arguments.push_back(nullptr);
 

@@ -21,5 +21,7 @@ private:
 }  // namespace runtime
 
 /// Declares a member that points to the library's function of the same name.
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a name that is being declared.
 #define ZHIYU_IMPORT(library, function) \
     decltype(&::function) function = reinterpret_cast<decltype(&::function)>((library).find(#function))
+// NOLINTEND(bugprone-macro-parentheses)

@@ -51,13 +51,15 @@ Connection SystemServices::openFileDialog(const FileFilter& filter, std::functio
         record.offeredFilters.push_back(filter);
         auto bytes = std::exchange(record.fileToOpen, std::nullopt);
         if (!bytes) return {};
-        return Scheduler::instance().after(0, [loaded, contents = std::move(*bytes)] { loaded(contents); });
+        return Scheduler::instance().after(
+            0, [loaded = std::move(loaded), contents = std::move(*bytes)] { loaded(contents); });
     }
     std::string patterns = filter.patterns;
     std::replace(patterns.begin(), patterns.end(), ';', ' ');
-    return choose({"--file-filter=" + filter.description + " | " + patterns}, [loaded](const std::string& path) {
-        if (auto bytes = readFile(path)) loaded(std::move(*bytes));
-    });
+    return choose({"--file-filter=" + filter.description + " | " + patterns},
+                  [loaded = std::move(loaded)](const std::string& path) {
+                      if (auto bytes = readFile(path)) loaded(std::move(*bytes));
+                  });
 }
 
 void SystemServices::saveFileDialog(const std::string& proposedName, Bytes bytes) {

@@ -45,6 +45,7 @@ constexpr char32_t kEmptyBox = U'□';
 
 }  // namespace
 
+/// One font file, opened on first use.
 class Fonts::Typeface {
 public:
     explicit Typeface(const TypefaceFile& file) : file_(file) {}

@@ -36,6 +36,7 @@ std::string_view attribute(std::string_view tag, std::string_view name) {
     return tag.substr(0, tag.find_first_of(" \"'"));
 }
 
+/// Turns one HTML text into runs.
 class Parser {
 public:
     std::vector<TextRun> parse(std::string_view html) {

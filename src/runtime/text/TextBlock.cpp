@@ -36,6 +36,7 @@ void stamp(Pixels& target, const GlyphImage& image, Point pen, Rgb color, const 
     }
 }
 
+/// A text block at one scroll position.
 class TextPicture : public Picture {
 public:
     TextPicture(std::shared_ptr<const TextBlock> block, Point scroll)

@@ -15,6 +15,7 @@ constexpr double kToleranceSeconds = 1e-6;
 double clockSeconds() { return Scheduler::instance().now() / 1000; }
 }  // namespace
 
+/// One tween of one target, from its delay to its last run.
 class Tweens::Tween {
 public:
     Tween(Tweenable& target, double seconds, TweenOptions options)
@@ -95,6 +96,7 @@ void Tweens::delayedCall(double seconds, std::function<void()> callback) {
 
 void Tweens::killTweensOf(const Tweenable& target, bool complete) {
     // Completing one may start others, which are left alone.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         Tween& tween = *tweens_[i];
         if (!tween.moves(target)) continue;

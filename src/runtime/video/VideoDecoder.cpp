@@ -111,6 +111,7 @@ Bytes wavOfFloats(ByteView samples, int channels, int rate) {
     return std::move(wav.bytes);
 }
 
+/// Decodes one file, always a picture ahead so that it knows when the next is due.
 class FileDecoder : public VideoDecoder {
 public:
     FileDecoder(const Codecs& av, std::string path)

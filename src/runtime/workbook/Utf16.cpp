@@ -5,7 +5,6 @@
 namespace runtime {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstLead = 0xD800;
 constexpr char32_t kFirstTrail = 0xDC00;
 constexpr char32_t kFirstPaired = 0x10000;
@@ -20,9 +19,9 @@ std::string toUtf8(std::u16string_view text) {
     for (std::size_t index = 0; index < text.size(); ++index) {
         const char32_t unit = text[index];
         if (isLeadSurrogate(unit) && index + 1 < text.size() && isTrailSurrogate(text[index + 1])) {
-            codes += kFirstPaired + (unit - kFirstLead) * kTrailCount + (text[++index] - kFirstTrail);
+            codes.push_back(kFirstPaired + (unit - kFirstLead) * kTrailCount + (text[++index] - kFirstTrail));
         } else {
-            codes += isLeadSurrogate(unit) || isTrailSurrogate(unit) ? kReplacement : unit;
+            codes += unit;  // encodeUtf8 replaces a surrogate that stands alone.
         }
     }
     return encodeUtf8(codes);

@@ -75,6 +75,7 @@ double decodeRk(std::uint32_t bits) {
     return bits & kHundredths ? number / 100 : number;
 }
 
+/// Builds the sheets from a workbook stream.
 class WorkbookReader {
 public:
     explicit WorkbookReader(ByteView stream) : stream_(stream) {}

@@ -53,7 +53,7 @@ Run addYears(int years) {
 
 /// The cast becomes fresh records of the parents and these friends.
 Run castWith(life::IdList friends) {
-    return [friends] {
+    return [friends = std::move(friends)] {
         using life::FriendParameter;
         auto& cast = gameData().roleList;
         cast = {FriendParameter::getData(life::RoleId::Father), FriendParameter::getData(life::RoleId::Mother)};

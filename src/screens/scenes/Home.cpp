@@ -1,6 +1,4 @@
 #include "screens/scenes/Home.h"
-#include "runtime/display/Stage.h"
-#include "screens/debug/DebugBar.h"
 
 #include "bridge/commands/AdDispatchEvent.h"
 #include "bridge/links/OpenURL.h"

@@ -24,10 +24,10 @@ using runtime::Rect;
 
 runtime::PictureRef redSheet(int side = 40) { return runtime::Picture::fromPixels({side, side, 0xFFFF0000}); }
 
-const char* const kRegions = R"(<TextureAtlas>
-    <SubTexture name="walk2" x="0" y="0" width="20" height="20"/>
-    <SubTexture name="wall" x="0" y="0" width="30" height="30"/>
-    <SubTexture name="walk1" x="20" y="0" width="10" height="10"/></TextureAtlas>)";
+const char* const kRegions = R"(<atlas>
+    <region name="walk2" x="0" y="0" width="20" height="20"/>
+    <region name="wall" x="0" y="0" width="30" height="30"/>
+    <region name="walk1" x="20" y="0" width="10" height="10"/></atlas>)";
 
 using GpuStart = WorldTest;
 

@@ -24,7 +24,7 @@ fs::path Oven::order(const std::string& recipe, const std::string& extension, co
     const std::uint64_t first = runtime::pack::digest(bytes);
     char name[33];
     std::snprintf(name, sizeof name, "%016" PRIx64 "%016" PRIx64, first, runtime::pack::digest(bytes, first));
-    const fs::path result = cache_ / (name + extension);
+    fs::path result = cache_ / (name + extension);
     if (known_.insert(result).second && !fs::exists(result)) orders_.push_back({result, origin, std::move(job)});
     return result;
 }
@@ -76,6 +76,7 @@ void Oven::fulfil(const Order& order) {
 
 std::string runProgram(const std::vector<std::string>& command) {
     std::vector<char*> words;
+    words.reserve(command.size() + 1);
     for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
     words.push_back(nullptr);
 

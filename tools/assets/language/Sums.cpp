@@ -38,7 +38,7 @@ public:
         : text_(text), rest_(text), variables_(variables), origin_(origin) {}
 
     Value result() {
-        const Value value = choice();
+        Value value = choice();
         skipSpaces();
         if (!rest_.empty()) fail("'" + std::string(rest_) + "' is not understood");
         return value;
@@ -63,7 +63,7 @@ private:
     }
 
     std::string takeWhile(bool (*belongs)(char)) {
-        const std::string taken(rest_.begin(), std::find_if_not(rest_.begin(), rest_.end(), belongs));
+        std::string taken(rest_.begin(), std::find_if_not(rest_.begin(), rest_.end(), belongs));
         rest_.remove_prefix(taken.size());
         return taken;
     }
@@ -74,7 +74,7 @@ private:
     }
 
     Value choice() {
-        const Value condition = operation(0);
+        Value condition = operation(0);
         if (!accept("?")) return condition;
         const Value yes = choice();
         expect(":");
@@ -118,18 +118,17 @@ private:
         if (accept("!")) return numberText(!isTrue(operand()));
         if (accept("#")) return "#" + takeWhile(isNameCharacter);
         if (accept("(")) {
-            const Value inner = choice();
+            Value inner = choice();
             expect(")");
             return inner;
         }
         if (accept("'")) {
-            const Value quoted = takeWhile([](char character) { return character != '\''; });
+            Value quoted = takeWhile([](char character) { return character != '\''; });
             expect("'");
             return quoted;
         }
         accept("$");
-        const std::string word =
-            takeWhile([](char character) { return isNameCharacter(character) || character == '.'; });
+        std::string word = takeWhile([](char character) { return isNameCharacter(character) || character == '.'; });
         if (word.empty()) fail("a value is missing");
         if (asNumber(word)) return word;
         if (!accept("(")) return lookUp(word, variables_, origin_);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clips/Painter.h"
+#include "runtime/text/Utf8.h"
 
 namespace assets {
 namespace {
@@ -55,24 +56,20 @@ std::vector<Region> shelve(const Statement& atlas, const std::string& word, Pict
 }
 
 double codePointOf(const Region& glyph) {
-    const std::string& text = glyph.name;
-    const auto lead = static_cast<unsigned char>(text.empty() ? 0 : text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (text.size() != length) throw Mistake(glyph.origin, "a glyph is named by its one character");
-    unsigned code = length == 1 ? lead : lead & 0x7FU >> length;
-    for (const char next : text.substr(1)) code = code << 6 | (static_cast<unsigned char>(next) & 0x3FU);
-    return code;
+    const std::u32string codes = runtime::decodeUtf8(glyph.name);
+    if (codes.size() != 1) throw Mistake(glyph.origin, "a glyph is named by its one character");
+    return codes.front();
 }
 
 }  // namespace
 
 Atlas composeAtlas(const Statement& atlas, const std::string& name, const std::filesystem::path& artFolder) {
     Atlas result;
-    result.description = kDeclaration + "<TextureAtlas" + attribute("imagePath", name + ".png") + ">\n";
+    result.description = kDeclaration + "<atlas" + attribute("image", name + ".png") + ">\n";
     for (const Region& region : shelve(atlas, "region", result.picture, Painter(artFolder))) {
-        result.description += "  <SubTexture" + attribute("name", region.name) + attributesOf(region.box) + "/>\n";
+        result.description += "  <region" + attribute("name", region.name) + attributesOf(region.box) + "/>\n";
     }
-    result.description += "</TextureAtlas>\n";
+    result.description += "</atlas>\n";
     return result;
 }
 

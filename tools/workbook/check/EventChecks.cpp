@@ -1,3 +1,4 @@
+#include "life/state/Calendar.h"
 #include "life/windows/Skins.h"
 #include "tools/workbook/check/SheetChecks.h"
 #include "tools/workbook/check/Targets.h"
@@ -7,7 +8,6 @@ namespace {
 
 using namespace life;
 
-constexpr int kMonths = 12;
 constexpr int kCertain = 100;
 /// In the month column of types 3 and 31: the age column holds an age and a month.
 constexpr int kExactDate = 10001;
@@ -39,7 +39,7 @@ void checkConditions(const CheckedRow& row) {
 }
 
 void checkMonthAndChance(const CheckedRow& row) {
-    row.needWithin(EventCol::Month, 1, kMonths);
+    row.needWithin(EventCol::Month, 1, kMonthsPerYear);
     row.needWithin(EventCol::Chance, 1, kCertain);
 }
 
@@ -50,7 +50,7 @@ void checkAgeRange(const CheckedRow& row) {
 
 void checkExactDate(const CheckedRow& row) {
     row.pair(EventCol::Ages);
-    row.expect(Range{1, kMonths}.contains(row.getRange(EventCol::Ages).high), EventCol::Ages,
+    row.expect(Range{1, kMonthsPerYear}.contains(row.getRange(EventCol::Ages).high), EventCol::Ages,
                "must be an age and a month");
 }
 
