@@ -1,7 +1,5 @@
 #include "package/Package.h"
 
-#include <cstdlib>
-
 #include "baking/Files.h"
 #include "runtime/core/Environment.h"
 #include "runtime/display/Bitmap.h"
@@ -12,6 +10,7 @@
 #include "runtime/xml/Xml.h"
 #include "tests/support/Driver.h"
 #include "tests/support/RunTest.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -25,12 +24,9 @@ constexpr std::uint32_t kBlue = 0xFF0000FF;
 class Package : public support::RunTest {
 protected:
     Package() {
-        std::string pattern = fs::temp_directory_path() / "zhiyu-package-XXXXXX";
-        root_ = mkdtemp(pattern.data());
         Environment::instance().packageFolder = root_ / "out";
         write("art/package.clip", "pack ui.movie\n  clips ui\n  sounds cues suffix=.wav\n");
     }
-    ~Package() override { fs::remove_all(root_); }
 
     void write(const std::string& path, const std::string& text) { assets::updateFile(root_ / path, text); }
     std::string baked(const std::string& path) { return assets::readFile(root_ / "out" / path); }
@@ -59,7 +55,8 @@ protected:
     support::Driver driver;
 
 private:
-    fs::path root_;
+    support::ScratchFolder folder_;
+    fs::path root_ = folder_.path();
 };
 
 TEST_F(Package, AClipComesBackWithItsFramesChildrenAndPictures) {

@@ -28,7 +28,7 @@ using runtime::toText;
 
 /// An event that happens whatever the date and the life.
 std::shared_ptr<EventParameter> eventAbout(int row, const Person& person) {
-    const auto event = EventParameter::getData(row);
+    auto event = EventParameter::getData(row);
     event->myFriendParameter = systemData().myFriendParameter = person;
     return event;
 }

@@ -63,7 +63,8 @@ GemBoard::Gems GemBoard::delGems(Group group) {
 }
 
 void GemBoard::checkAllWidth() {
-    std::ranges::stable_partition(gemArray, [](const Gems& column) { return std::ranges::none_of(column, inPlay); });
+    std::stable_partition(gemArray.begin(), gemArray.end(),
+                          [](const Gems& column) { return std::ranges::none_of(column, inPlay); });
 }
 
 void GemBoard::renumber() {
