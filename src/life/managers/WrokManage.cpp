@@ -99,9 +99,13 @@ void WrokManage::addRunTJ(const std::vector<int>& ids, const std::shared_ptr<Fri
     }
 }
 
+void WrokManage::makeCurrent(const Activity& activity) {
+    myWrokParameter = systemData().myWrokParameter = systemData().myWrokParameterIng = activity;
+}
+
 void WrokManage::addRunWrokParameter(Activity activity) {
     SystemData& selection = systemData();
-    myWrokParameter = selection.myWrokParameter = selection.myWrokParameterIng = activity;
+    makeCurrent(activity);
     const auto model = selection.addYesNoData();
     model->txt1 = activity->getBuyName();
     model->txt2 = activity->getMessageInfo();
@@ -132,7 +136,7 @@ void WrokManage::giveForAdvert() {
             SystemData& selection = systemData();
             const auto menuReached = std::exchange(selection.myMenuParameter, menu);
             const auto characterReached = std::exchange(selection.myFriendParameter, receiver);
-            myWrokParameter = selection.myWrokParameter = selection.myWrokParameterIng = gift;
+            makeCurrent(gift);
             onOK1();
             selection.myMenuParameter = menuReached;
             selection.myFriendParameter = characterReached;
@@ -164,8 +168,17 @@ void WrokManage::confirm() {
     const auto model = systemData().myYesNoData;
     if (myWrokParameter->isBuyHomeType()) addLandlord(*model);
     model->init();
-    windows().addYesNoDataWin(
-        model, [this] { onOK2(); }, 1, [this] { onNO2(); });
+    // Confirmations can pile up, as two funerals in one month do. Each answer is about its own activity.
+    const auto answer = [this, activity = myWrokParameter, model](void (WrokManage::*step)()) {
+        return [this, activity, weakModel = std::weak_ptr(model), step] {
+            if (myWrokParameter != activity) {
+                makeCurrent(activity);
+                if (const auto own = weakModel.lock()) systemData().myYesNoData = own;
+            }
+            (this->*step)();
+        };
+    };
+    windows().addYesNoDataWin(model, answer(&WrokManage::onOK2), 1, answer(&WrokManage::onNO2));
 }
 
 void WrokManage::onOK2() {

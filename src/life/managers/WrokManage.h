@@ -62,6 +62,7 @@ public:
 
 private:
     void openMenu(const std::shared_ptr<MenuParameter>& menu);
+    void makeCurrent(const Activity& activity);
     void giveForAdvert();
     void offerEndOfLease(const Activity& home, const std::string& title);
     void offerSale();

@@ -139,6 +139,18 @@ TEST_F(Family, AnOldFriendsDeathIsFoundInTheRelationshipsMenuOnce) {
     top<ListWindow>();
 }
 
+TEST_F(Family, TwoFuneralsInOneMonthAreEachForTheirOwnFriend) {
+    workbook.addFriend(2, "温叙", RoleSex::Male, 28);
+    const auto second = roleManage().addRole(2);
+    activity(ActivityId::Funeral, ActivityType::Single, "葬礼");
+    setDate(99);
+    StatusActions::onFriend();
+    for (const auto& mourned : {second, suitor}) {
+        dialog()->onOK();
+        EXPECT_EQ(systemData().myWrokParameter->myFriend, mourned);
+    }
+}
+
 TEST_F(Family, ALongDateWithAnotherManCostsTheMarriageTenPoints) {
     workbook.addFriend(2, "温叙", RoleSex::Male, 28);
     activity(201, ActivityType::Date, "旅行", {{ActivityCol::Costs, "11-20"}, {ActivityCol::Icon, DateKind::Longest}});
