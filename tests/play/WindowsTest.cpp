@@ -174,4 +174,34 @@ TEST_F(Windows, AMiniGameThatCannotBeLoadedGivesTheLifeBack) {
     }
 }
 
+TEST_F(Windows, SoDoesOneThatLacksAFileOfItsOwnAndItOpensOnceTheFileIsBack) {
+    namespace fs = std::filesystem;
+    expectErrors();
+    fs::path& package = runtime::Environment::instance().packageFolder;
+    const fs::path copy = fs::path(dataFolder()) / "package";
+    fs::create_directories(copy / "assets");
+    fs::copy(package / "GV1.movie", copy);
+    fs::copy(package / "assets/game1", copy / "assets/game1", fs::copy_options::recursive);
+    package = copy;
+
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(copy / "assets")) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file);
+        fs::rename(file, copy / "aside");
+        windows().addGameView();
+        advance(1000);
+        pressText("小游戏没能打开");
+        EXPECT_TRUE(canTap("onNext"));
+        fs::rename(copy / "aside", file);
+    }
+    windows().addGameView();
+    advance(1000);
+    EXPECT_TRUE(sees("得分"));
+    EXPECT_EQ(errors.size(), files.size());
+}
+
 }  // namespace

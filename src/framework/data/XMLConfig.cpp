@@ -32,13 +32,18 @@ LoaderXMLConfig::LoaderXMLConfig(const std::string& path, std::function<void()> 
     : backFunction(std::move(onDone)) {
     const std::string address = MovieLibraryManage::getAssetsHead(path);
     loading_ = runtime::startLoad({address}, [this, address](const runtime::LoadResult& result) {
-        if (!result.ok()) return runtime::Console::error(result.error);
+        if (!result.ok()) return fail(result.error);
         const auto xml = runtime::parseXml(runtime::asText(result.bytes));
-        if (!xml) return runtime::Console::error(address + " is not well-formed XML");
+        if (!xml) return fail(address + " is not well-formed XML");
         XMLConfig::instance().init(*xml);
         // The callback may destroy this loader.
         if (const auto callback = backFunction) callback();
     });
+}
+
+void LoaderXMLConfig::fail(const std::string& reason) const {
+    runtime::Console::error(reason);
+    if (const auto callback = onErrorFun) callback();
 }
 
 }  // namespace framework

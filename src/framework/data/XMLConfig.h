@@ -45,8 +45,12 @@ public:
     LoaderXMLConfig& operator=(const LoaderXMLConfig&) = delete;
 
     std::function<void()> backFunction;
+    /// Called instead when the file cannot be read or parsed.
+    std::function<void()> onErrorFun;
 
 private:
+    void fail(const std::string& reason) const;
+
     runtime::Connection loading_;
 };
 

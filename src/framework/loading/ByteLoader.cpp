@@ -15,8 +15,9 @@ void ByteLoader::load(const std::string& address) {
     data.clear();
     stream = runtime::startLoad({address}, [this](runtime::LoadResult result) {
         stream.disconnect();
-        if (!result.ok()) return runtime::Console::error(result.error);
-        onArrival(std::move(result.bytes));
+        if (result.ok()) return onArrival(std::move(result.bytes));
+        runtime::Console::error(result.error);
+        failed.emit();
     });
 }
 

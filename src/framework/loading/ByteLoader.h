@@ -9,7 +9,7 @@
 
 namespace framework {
 
-/// Fetches a file's raw bytes. A failure is a console error, and calls nobody.
+/// Fetches a file's raw bytes. A failure is a console error and emits `failed`; `loadComplete` is not called.
 class ByteLoader {
 public:
     /// Starts on the address unless it is empty.
@@ -27,6 +27,7 @@ public:
     /// Emitted in this order just before `loadComplete` is called: a file arrives whole.
     runtime::Signal<double, double> progressed;
     runtime::Signal<> completed;
+    runtime::Signal<> failed;
     std::function<void()> loadComplete;
 
 private:

@@ -20,6 +20,10 @@ std::shared_ptr<LoaderListCore> Library::getLoaderListCore(std::size_t index) co
     return index < loaderListCoreList.size() ? loaderListCoreList[index].lock() : nullptr;
 }
 
+void Library::onError() const {
+    if (const auto callback = onErrorFun) callback();
+}
+
 void Library::onComplete() {
     isComplete = true;
     if (const auto done = std::exchange(backFun, nullptr)) done();

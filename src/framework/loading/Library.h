@@ -29,6 +29,8 @@ public:
 
     /// Marks the group complete and calls `backFun`.
     void onComplete();
+    /// An item cannot be read: the group stalls, and `onErrorFun` is called.
+    void onError() const;
     /// Drops the configuration's elements; what has been loaded stays.
     void cleanup() { url.clear(); }
 
@@ -39,6 +41,7 @@ public:
     bool isComplete = false;
     std::function<void()> backFun;
     ProgressHandler onProgressFun;
+    std::function<void()> onErrorFun;
     /// In the order of the items.
     std::vector<Content> dataArray;
     std::vector<std::weak_ptr<LoaderListCore>> loaderListCoreList;

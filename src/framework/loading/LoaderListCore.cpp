@@ -20,7 +20,7 @@ void LoaderListCore::loadNext() {
 }
 
 void MovieLibrary::loadItem(const std::string& address) {
-    libraryLoader = std::make_shared<LibraryLoader>(address);
+    libraryLoader = std::make_shared<LibraryLoader>(address, nullptr, [library = myLibrary] { library->onError(); });
     const auto onProgress = [this](double loaded, double total) {
         if (myLibrary->onProgressFun) myLibrary->onProgressFun(loaded, total);
     };
@@ -37,6 +37,7 @@ void XMLLibrary::loadItem(const std::string& address) {
         myLibrary->dataArray.emplace_back(std::string(runtime::asText(file_.data)));
         loadNext();
     });
+    failure_ = file_.failed.connect([this] { myLibrary->onError(); });
     file_.load(address);
 }
 

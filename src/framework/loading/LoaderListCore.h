@@ -54,6 +54,7 @@ private:
     void loadItem(const std::string& address) override;
 
     ByteLoader file_;
+    runtime::Connection failure_;
     runtime::Connection completion_;
 };
 

@@ -35,6 +35,7 @@ void MovieLibraryManage::load(const std::string& key, std::function<void()> done
     if (!library) return runtime::Console::error("there is no asset group \"" + key + '"');
     library->key = key;
     library->onProgressFun = onProgressFun;
+    library->onErrorFun = onErrorFun;
     library->backFun = std::move(done);
     if (library->isComplete) return library->onComplete();
     if (std::exchange(library->isLoadIng, true)) return;

@@ -45,8 +45,9 @@ public:
     /// Drops the groups.
     void cleanup() { dataList.clear(); }
 
-    /// Handed to a group when load() is called.
+    /// Both are handed to a group when load() is called.
     ProgressHandler onProgressFun;
+    std::function<void()> onErrorFun;
 
 private:
     struct Group {

@@ -1,5 +1,7 @@
 #include "gem/start/DocumentClass.h"
 
+#include "framework/events/EventCore.h"
+#include "framework/events/TZEvent.h"
 #include "framework/loading/MovieLibraryManage.h"
 #include "framework/world/WorldManage.h"
 #include "gem/start/GameAssetsManage.h"
@@ -29,7 +31,12 @@ void DocumentClass::onStage() {
     gpu_->onStartup = then(&DocumentClass::loadConfiguration);
 }
 
-void DocumentClass::loadConfiguration() { configuration_.emplace(kConfiguration, then(&DocumentClass::loadLibraries)); }
+void DocumentClass::loadConfiguration() {
+    const auto giveUp = [] { framework::EventCore::sendEvent(framework::TZEvent::kMiniGameFailed); };
+    configuration_.emplace(kConfiguration, then(&DocumentClass::loadLibraries));
+    configuration_->onErrorFun = giveUp;
+    MovieLibraryManage::instance().onErrorFun = giveUp;
+}
 
 void DocumentClass::loadLibraries() {
     MovieLibraryManage::instance().init(framework::XMLConfig::instance().assest);

@@ -29,11 +29,13 @@ GameView1::GameView1() {
     }
     userData().newState();
     addEventListener(framework::TZEvent::EXIT_GAME_XYX);
+    addEventListener(framework::TZEvent::kMiniGameFailed);
     addEventListener(UI_STATE_CHANGE);
 }
 
 void GameView1::onEvnet(std::string_view name) {
     if (name == UI_STATE_CHANGE) return onFinish();
+    if (name == framework::TZEvent::kMiniGameFailed) return onLoadFailed();
     removeAllChild();
 }
 
