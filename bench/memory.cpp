@@ -39,6 +39,9 @@ public:
         player_.pressText(life::gameData().name);
         player_.dismissUntil();
         for (const char* button : {"onSet", "onNewGame", "onOK"}) player_.press(button);
+        // These grow, but are the driver's notes and not the game's.
+        game_.sounds.clear();
+        game_.nativeCalls.clear();
         return months;
     }
 

@@ -112,7 +112,7 @@ void Monkey::wait() {
 }
 
 void Monkey::look() {
-    tally_.windows.insert(player_.topWindow());
+    tally_.windows.insert(GemPlayer::hasBoard() ? "GemBoard" : player_.topWindow());
     if (dice_.chance(0.008)) screen_->paintStage();
 }
 

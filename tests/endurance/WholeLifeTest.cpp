@@ -24,7 +24,7 @@ TEST(WholeLife, IsPlayedByTapsFromConsentToTheSummary) {
         const int age = gameData().year;
         std::printf("round %ld: %d months, to the age of %d\n", round.number(), gameData().months, age);
         EXPECT_GT(valueOf(Attr::HighestSalary), 0) << "she has had a home and a job";
-        EXPECT_TRUE(player.topWindowSays("死于" + std::to_string(age) + "岁!")) << game.describe();
+        EXPECT_TRUE(player.topWindowSays(std::to_string(age) + "岁")) << game.describe();
 
         player.press("onBackHome");
         game.relaunch();

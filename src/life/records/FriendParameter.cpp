@@ -29,6 +29,7 @@ struct framework::FieldCodec<life::AttributeTable> {
             const int id = runtime::toInt(runtime::toNumber(key.substr(1)));
             Entry::read(table[id], attribute);
             table[id]->id = id;
+            table[id]->sheetsID = life::Sheet::Attributes;
         }
         return saved.isMap();
     }
@@ -113,7 +114,7 @@ void FriendParameter::onNextMonth() {
             if (isSXNext(attributeId)) attribute->onNextMonth();
         }
     }
-    gx12 += getGXValue1();
+    gx12 = runtime::toInt(static_cast<double>(gx12) + getGXValue1());
 
     const int month = gameData().month;
     if (month == Month::January && isBoyFriend() && isMary()) closeMarriageYear();

@@ -1,7 +1,6 @@
 // The saved form of a life; docs/save-format.md describes it.
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/data/FieldTable.h"
 #include "life/records/Attr.h"
@@ -30,12 +29,13 @@ constexpr int kThemes = 3;
 constexpr double kMostPoints = 1000;
 constexpr double kLargestAmount = 1e14;
 
-/// A value that is no number would stay one through every change, and one out of all range would overflow.
+/// A value that is no number would stay one through every change, one out of all range would overflow, and savings
+/// below nothing would swallow the bride price that pays for a wedding.
 void restartUnreadableAttributes(FriendParameter& person) {
     for (const auto& [id, attribute] : person.sxList) {
         const double cap = attribute->getValue4();
         const double largest = cap != 0 || attribute->id == Attr::Age ? std::max(cap, kMostPoints) : kLargestAmount;
-        if (!(std::abs(attribute->value1) <= largest)) attribute->init();
+        if (!(attribute->value1 >= 0 && attribute->value1 <= largest)) attribute->init();
     }
 }
 
