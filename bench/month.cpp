@@ -19,6 +19,7 @@
 #include "runtime/core/Random.h"
 #include "runtime/io/FileDescriptor.h"
 #include "runtime/io/Files.h"
+#include "tests/support/Scratch.h"
 #include "tools/autoplay/Lives.h"
 
 namespace {
@@ -54,13 +55,11 @@ private:
 class Run {
 public:
     Run() {
-        if (!::mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
-        runtime::Environment::instance().dataFolder = folder;
+        runtime::Environment::instance().dataFolder = folder.path();
         GameAssetsManage::instance().xls = embeddedWorkbook();
         GameAssetsManage::instance().init();
         runtime::Random::instance().seed(1);
     }
-    ~Run() { std::filesystem::remove_all(folder); }
 
     /// Fills the slot with a careful life of this age, and leaves it in play.
     void liveUntil(int slot, int age) {
@@ -83,7 +82,7 @@ public:
         game_.layer().closeAllWindows();
     }
 
-    std::string folder = std::filesystem::temp_directory_path() / "zhiyu-bench-XXXXXX";
+    support::ScratchFolder folder;
 
 private:
     runtime::RunScope scope_;
@@ -110,14 +109,14 @@ void month_and_save(benchmark::State& state) {
     GameData::allUserLocalData().replace(lives);
     run.play(1);
     state.counters["diary_entries"] = static_cast<double>(gameData().allRiJiList.size());
-    const std::string store = run.folder + "/" + framework::LocalStoreManage::instance().gameName + ".save";
+    const std::string store = run.folder / (framework::LocalStoreManage::instance().gameName + ".save");
 
     Timings months, bareWrites;
     for (auto _ : state) {
         run.hold(kOld);
         state.SetIterationTime(months.measure(StatusActions::onNextOK));
         const runtime::Bytes saved = runtime::readFile(store).value();
-        bareWrites.measure([&] { writeSyncAndRename(run.folder + "/bare", saved); });
+        bareWrites.measure([&] { writeSyncAndRename(run.folder / "bare", saved); });
         state.counters["store_MB"] = static_cast<double>(saved.size()) / 1e6;
     }
     state.counters["month_ms"] = months.medianMilliseconds();

@@ -1,8 +1,6 @@
 #include "tests/support/GameDriver.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
 #include "app/Application.h"
 #include "bridge/native/NativeEndpoint.h"
@@ -19,29 +17,18 @@ constexpr double kFirstLaunch = 1717214400000;
 /// The modules and libraries load one after another, a frame each, behind a screen that need not move.
 constexpr int kLoadingFrames = 10;
 
-std::string makeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "zhiyu-game-XXXXXX";
-    if (!mkdtemp(path.data())) throw DriverError("cannot make the folder " + path);
-    return path;
-}
-
 }  // namespace
 
 GameDriver::GameDriver() : GameDriver(Options()) {}
 
-GameDriver::GameDriver(Options chosen)
-    : options(std::move(chosen)), dataFolder_(makeTemporaryFolder()), wallClock_(kFirstLaunch) {}
+GameDriver::GameDriver(Options chosen) : options(std::move(chosen)), wallClock_(kFirstLaunch) {}
 
-GameDriver::~GameDriver() {
-    kill();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
-}
+GameDriver::~GameDriver() { kill(); }
 
 void GameDriver::launch() {
     if (running()) throw DriverError("the game is running already");
     application_ = std::make_unique<app::Application>(app::Application::Setting{.packageFolder = ZHIYU_PACKAGE_FOLDER,
-                                                                                .dataFolder = dataFolder_,
+                                                                                .dataFolder = dataFolder(),
                                                                                 .headless = options.headless,
                                                                                 .debug = options.debug,
                                                                                 .seed = options.seed,

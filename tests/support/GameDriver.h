@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/Driver.h"
+#include "tests/support/Scratch.h"
 
 namespace app {
 class Application;
@@ -41,7 +42,7 @@ public:
     bool running() const { return application_ != nullptr; }
     /// Whether the game has asked to quit.
     bool quitRequested() const;
-    const std::string& dataFolder() const { return dataFolder_; }
+    const std::string& dataFolder() const { return dataFolder_.path(); }
 
     Options options;
     /// The names of the sounds that were started, in order, over all launches. Clear it at will.
@@ -54,7 +55,7 @@ public:
     std::function<void(const std::string&)> onError;
 
 private:
-    std::string dataFolder_;
+    ScratchFolder dataFolder_;
     double wallClock_;
     std::unique_ptr<app::Application> application_;
 };
