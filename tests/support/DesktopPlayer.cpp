@@ -61,9 +61,11 @@ void DesktopPlayer::awaitWhileRunning(const std::string& what, const std::functi
 
 // A button that stays after its click has not been handled yet, and a second click would land on what comes next.
 bool DesktopPlayer::clickIfShown(const Sight& button) {
+    if (!desktop_.locate(button)) return false;
+    // It is looked for again, since a click on where it was before the capture might change nothing.
+    const runtime::Pixels before = desktop_.capture();
     const auto place = desktop_.locate(button);
     if (!place) return false;
-    const runtime::Pixels before = desktop_.capture();
     desktop_.click(*place);
     awaitWhileRunning("an answer to a click", [&] { return desktop_.capture() != before; });
     return true;

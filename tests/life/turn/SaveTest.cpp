@@ -130,6 +130,16 @@ TEST_F(Saves, OnlyATableOfSlotsIsImported) {
     EXPECT_TRUE(stored() == before);
 }
 
+TEST_F(Saves, NumbersThatNoLifeCanReachStartAfresh) {
+    ASSERT_TRUE(slots().replace(*runtime::parseJson(R"({"1": {"months": 2147483647, "lgMaryGZ": 9e18, "winID": 7,
+        "sxList": {"s10": {"value1": -1e9}, "s3": {"value1": 3e9}, "s8": {"value1": 42}}}})")));
+    slots().open(1);
+    EXPECT_EQ(std::tuple(player().months, player().lgMaryGZ, player().winID), std::tuple(1, 0, 7));
+    EXPECT_GE(money(), 0);
+    EXPECT_EQ(player().getSXValue(Attr::Age), 18);
+    EXPECT_EQ(player().getSXValue(Attr::Health), 42);
+}
+
 TEST_F(Saves, ASlotWithAnyFieldOfTheWrongFormPlaysOnAndSparesTheOthers) {
     furnish();
     live(2);
