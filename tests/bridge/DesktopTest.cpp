@@ -65,9 +65,9 @@ TEST_F(DesktopTest, PurchasesAreAnsweredInTheOrderTheyWereStarted) {
         PayItemData::instance().goodsName = product;
         Ad::onBuyItem();
     }
-    EXPECT_EQ(driver.textOf("product"), "first");
+    EXPECT_EQ(driver.textOf("product"), "商品编号 first");
     driver.tap("onCancelPurchase");
-    EXPECT_EQ(driver.textOf("product"), "second");
+    EXPECT_EQ(driver.textOf("product"), "商品编号 second");
     driver.tap("onConfirmPurchase");
     EXPECT_EQ(statuses, (Texts{"purchase_transaction_cancel", "purchase_transaction_success"}));
 }

@@ -1,5 +1,6 @@
 #include "screens/dialogs/YesNoWin.h"
 
+#include "framework/helpers/StringTool.h"
 #include "framework/widgets/RadioButtonV1.h"
 #include "life/records/EventParameter.h"
 #include "life/records/WrokParameter.h"
@@ -50,7 +51,8 @@ void YesNoWin::showHead() {
 
 void YesNoWin::showTexts() {
     const auto& data = *dialog_->myYesNoData;
-    showText(body(), "txt1", data.txt1);
+    // An activity's title may begin with spaces, which would push it off centre.
+    showText(body(), "txt1", std::string(framework::StringTool::trim(data.txt1)));
     showText(body(), "txt2", data.txt2);
     showText(body(), "txt4", data.txt4);
     if (auto* title = findTxt("txt1"); title && data.txt1.empty()) {
