@@ -17,13 +17,15 @@ public:
     static void addClickEffect(const Gem& gem);
 };
 
+/// Holds the hint markers.
+class Effect1 : public ModelBody {};
+
 /// The upper of the two; the run has one of it too.
 class FrameEffect : public ModelBody {
 public:
     FrameEffect() { setTouchable(false); }
 
-    /// The place for hint markers.
-    const std::shared_ptr<ModelBody> effectLayer1 = addNode<ModelBody>();
+    const std::shared_ptr<Effect1> effectLayer1 = addNode<Effect1>();
 };
 
 /// Looks after the hint markers, which a move of the gems makes stale.

@@ -53,19 +53,31 @@ GemBoard::Gems GemBoard::getNoRemoveGem() const {
 GemBoard::Gems GemBoard::delGems(Group group) {
     std::ranges::stable_sort(group, {}, &Cell::h);
     Gems removed;
-    for (const auto [w, h] : group) {
-        Gems& column = gemArray[w];
-        std::rotate(column.begin(), column.begin() + h, column.begin() + h + 1);
-        column.front()->toRemove();
-        removed.push_back(column.front());
-    }
+    for (const auto [w, h] : group) removed.push_back(delGem(w, h));
     return removed;
 }
 
-void GemBoard::checkAllWidth() {
-    std::stable_partition(gemArray.begin(), gemArray.end(),
-                          [](const Gems& column) { return std::ranges::none_of(column, inPlay); });
+std::shared_ptr<GemState> GemBoard::delGem(int w, int h) {
+    std::shared_ptr<GemState> gem = gemArray[w][h];
+    gemArray[w].erase(gemArray[w].begin() + h);
+    checkingMap(gem, w);
+    return gem;
 }
+
+void GemBoard::checkingMap(const std::shared_ptr<GemState>& gem, int w) {
+    gemArray[w].insert(gemArray[w].begin(), gem);
+    gem->toRemove();
+}
+
+void GemBoard::checkAllWidth() {
+    for (int w = 0; w < GemConfig::gemWidth; ++w) {
+        if (checkLeftSpage(w)) moveList(w);
+    }
+}
+
+bool GemBoard::checkLeftSpage(int w) const { return std::ranges::none_of(gemArray[w], inPlay); }
+
+void GemBoard::moveList(int w) { std::rotate(gemArray.begin(), gemArray.begin() + w, gemArray.begin() + w + 1); }
 
 void GemBoard::renumber() {
     for (int w = 0; w < GemConfig::gemWidth; ++w) {

@@ -60,6 +60,14 @@ public:
 
 private:
     void gather(Cell cell, int type, Group& group) const;
+    /// Takes one gem out of play and gives it back.
+    std::shared_ptr<GemState> delGem(int w, int h);
+    /// Puts a gem that was taken out of its column back on top of it, hidden.
+    void checkingMap(const std::shared_ptr<GemState>& gem, int w);
+    /// Whether a column has no gem left in play.
+    bool checkLeftSpage(int w) const;
+    /// Moves a column to the left edge.
+    void moveList(int w);
 
     std::array<Gems, GemConfig::gemWidth> gemArray;
     Gems allGems_;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "runtime/core/RunScope.h"
 #include "runtime/display/Geometry.h"
 
 namespace gem {
@@ -26,6 +27,13 @@ struct GemConfig {
 
     static constexpr double getGemX(int w) { return gemW * w + gemXYPoint.x; }
     static constexpr double getGemY(int h) { return gemH * h + gemXYPoint.y; }
+
+    static GemConfig& instance() { return runtime::runLong<GemConfig>(); }
+
+    static constexpr int kFallEffect = 0;
+    static constexpr int kFirstDropEffect = 4;
+    /// Which of GemFrame's easings the next re-layout uses.
+    int downEffect = kFallEffect;
 };
 
 }  // namespace gem

@@ -1,6 +1,7 @@
 #include "gem/board/GemFrame.h"
 
 #include <algorithm>
+#include <array>
 
 #include "framework/world/WorldManage.h"
 #include "gem/board/BoardEffects.h"
@@ -18,6 +19,10 @@ namespace {
 using runtime::toInt;
 
 constexpr double kStartRateGrowth = 0.5;
+
+/// The easings that GemConfig::downEffect chooses from; null is the tweens' default.
+constexpr std::array<runtime::Ease, 5> kDownEffects{runtime::ease::expoInOut, runtime::ease::quintIn,
+                                                    runtime::ease::backIn, runtime::ease::expoIn, nullptr};
 
 /// The lower rows land first.
 double secondsToRow(int h, bool firstDrop) {
@@ -46,12 +51,14 @@ void GemFrame::delArrGem(const Group& group, bool relayout) {
                                                                      toInt(pointer.y));
     for (const auto& gem : delGems(group)) {
         FlashEffect::addClickEffect(static_cast<const Gem&>(*gem));
-        ++UserData::instance().removeGemNum;
+        addRemoveGemNum();
     }
     if (!relayout) return;
     checkAllWidth();
     newAllXY();
 }
+
+void GemFrame::addRemoveGemNum() { ++UserData::instance().removeGemNum; }
 
 void GemFrame::newAllXY(bool firstDrop) {
     renumber();
@@ -63,7 +70,7 @@ void GemFrame::newXY(Gem& gem, bool firstDrop) {
     framework::TweenManage::to(gem, secondsToRow(gem.h, firstDrop),
                                {.x = GemConfig::getGemX(gem.w),
                                 .y = GemConfig::getGemY(gem.h),
-                                .ease = firstDrop ? runtime::ease::quadOut : runtime::ease::expoInOut});
+                                .ease = kDownEffects.at(GemConfig::instance().downEffect)});
 }
 
 }  // namespace gem

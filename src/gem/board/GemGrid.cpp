@@ -3,7 +3,7 @@
 #include "framework/effects/Shake.h"
 #include "gem/board/GameManage.h"
 #include "gem/board/GemFrame.h"
-#include "gem/start/GameAssetsManage.h"
+#include "gem/board/GlobalData.h"
 #include "gem/state/MusicData.h"
 #include "gem/state/SystemData.h"
 #include "runtime/core/Scheduler.h"
@@ -14,7 +14,7 @@ constexpr double kTickMilliseconds = 1000;
 constexpr int kTicksBetweenChecks = 2;
 }  // namespace
 
-Grid::Grid(int column, int row) : ViewSImageBody(AssestManage::GEM_ASSETS, "GemBG"), w(column), h(row) {
+Grid::Grid(int column, int row) : ViewSImageBody(GlobalData::GEM_ASSETS, "GemBG"), w(column), h(row) {
     setWidth(GemConfig::gemW);
     setHeight(GemConfig::gemH);
     setAmong();
@@ -36,6 +36,7 @@ void GemGrid::mouseHandler(const Grid& cell) {
     const GemBoard::Group group = myGemFrame->getSameGem(cell.w, cell.h);
     if (group.empty()) return framework::Shake::instance().init(*myGemFrame->getGem(cell.w, cell.h).myGemImage);
     MusicData::addRemoveGem(static_cast<int>(group.size()));
+    GemConfig::instance().downEffect = GemConfig::kFallEffect;
     checkBadTime = 0;
     myGemFrame->delArrGem(group);
 }

@@ -1,12 +1,13 @@
 #include "gem/board/ModelBody.h"
 
-#include "gem/start/GameAssetsManage.h"
+#include "gem/board/GlobalData.h"
 
 namespace gem {
 
-std::shared_ptr<framework::SClip> ModelBody::addMc(const std::string& prefix) {
-    auto clip = addNode<ViewSClip>(AssestManage::GEM_ASSETS, prefix);
+std::shared_ptr<framework::SClip> ModelBody::addMc(const std::string& prefix, bool centreClip) {
+    auto clip = addNode<ViewSClip>(GlobalData::GEM_ASSETS, prefix);
     displayObjectUtils().setAmong();
+    if (centreClip) clip->setPosition({-clip->width() / 2, -clip->height() / 2});
     return clip;
 }
 

@@ -1,6 +1,5 @@
 #include "gem/board/SuperGem.h"
 
-#include "gem/board/BoardEffects.h"
 #include "gem/board/GameManage.h"
 #include "gem/start/GameAssetsManage.h"
 #include "gem/state/SystemData.h"
@@ -8,22 +7,31 @@
 namespace gem {
 
 SuperGemGameLayer::SuperGemGameLayer() {
+    viewInit();
+    gridInit();
+}
+
+void SuperGemGameLayer::viewInit() {
     addChild(myGemGrid);
     addChild(myGemFrame);
-    addChild(theOne<FlashEffect>());
-    addChild(theOne<FrameEffect>());
+    addChild(myFlashEffect);
+    addChild(myFrameEffect);
+}
+
+void SuperGemGameLayer::gridInit() {
     for (int w = 0; w < GemConfig::gemWidth; ++w) {
         for (int h = 0; h < GemConfig::gemHeight; ++h) {
             myGemGrid->newGrid(w, h);
             myGemFrame->newGem(w, h);
         }
     }
+    GemConfig::instance().downEffect = GemConfig::kFirstDropEffect;
     myGemFrame->newAllXY(true);
 }
 
 void SuperGemGameLayer::cleanup() {
-    removeChild(*theOne<FlashEffect>());
-    removeChild(*theOne<FrameEffect>());
+    removeChild(*myFlashEffect);
+    removeChild(*myFrameEffect);
 }
 
 void SuperGem::viewInit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gem/board/BoardEffects.h"
 #include "gem/board/GemFrame.h"
 #include "gem/board/GemGrid.h"
 
@@ -14,6 +15,13 @@ public:
 
     const std::shared_ptr<GemFrame> myGemFrame = std::make_shared<GemFrame>();
     const std::shared_ptr<GemGrid> myGemGrid = std::make_shared<GemGrid>(myGemFrame);
+    const std::shared_ptr<FlashEffect> myFlashEffect = theOne<FlashEffect>();
+    const std::shared_ptr<FrameEffect> myFrameEffect = theOne<FrameEffect>();
+
+private:
+    void viewInit();
+    /// Fills the board and starts the first drop.
+    void gridInit();
 };
 
 /// The board as a component that a GPU scene can hold. There is one at a time.

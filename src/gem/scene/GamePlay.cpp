@@ -8,6 +8,12 @@
 #include "gem/windows/WindowsLayer.h"
 
 namespace gem {
+namespace {
+
+/// Stays empty: the board itself is on the GPU scene.
+class MapLayer : public ViewBody {};
+
+}  // namespace
 
 GamePlay::GamePlay() {
     framework::SystemManage::instance().pause = true;
@@ -15,7 +21,7 @@ GamePlay::GamePlay() {
     gameData().onNewGame();
 
     GameLayer& scene = gameLayer();
-    scene.myMapLayer = addView<ViewBody>();
+    scene.myMapLayer = addView<MapLayer>();
     scene.myUILayer = addView<UILayer>();
     scene.myWindowsLayer = addView<WindowsLayer>();
     scene.myEffectLayer = addView<ViewBody>();

@@ -4,6 +4,7 @@
 
 #include "framework/gpu/AssetsManage.h"
 #include "framework/loading/MovieLibraryManage.h"
+#include "gem/board/GlobalData.h"
 #include "runtime/core/Console.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/display/Clip.h"
@@ -59,8 +60,8 @@ void FontsManage::init() {
 }
 
 AssestManage::AssestManage() {
-    AssetsManage::addTextureAtlas(GEM_ASSETS, SymbolDomain::instance().findImage(GEM_ASSETS),
-                                  carriedDescription(GEM_ASSETS));
+    AssetsManage::addTextureAtlas(GlobalData::GEM_ASSETS, SymbolDomain::instance().findImage(GlobalData::GEM_ASSETS),
+                                  carriedDescription(GlobalData::GEM_ASSETS));
 }
 
 }  // namespace gem

@@ -25,8 +25,6 @@ struct FontsManage {
 
 /// Registers the atlas that the module carries for the board's pictures, on first use.
 struct AssestManage {
-    static constexpr char GEM_ASSETS[] = "gemAssets";
-
     static AssestManage& instance() { return runtime::runLong<AssestManage>(); }
     AssestManage();
 };

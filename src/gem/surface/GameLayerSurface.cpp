@@ -16,15 +16,20 @@ public:
     }
 };
 
+/// The layers that this game leaves empty.
+class RoleLayerSurface : public ViewSSpriteBody {};
+class UILayerSurface : public ViewSSpriteBody {};
+class WindowsLayerSurface : public ViewSSpriteBody {};
+
 /// The GPU side of one board.
 class GpuGamePlay : public ViewSSpriteBody {
 public:
     explicit GpuGamePlay(GameLayerSurface& root) {
         root.myMapLayerSurface = addNode<MapLayerSurface>();
-        root.myRoleLayerSurface = addNode();
+        root.myRoleLayerSurface = addNode<RoleLayerSurface>();
         root.myEffectLayerSurface = addNode<EffectLayerSurface>();
-        root.myUILayerSurface = addNode();
-        root.myWindowsLayerSurface = addNode();
+        root.myUILayerSurface = addNode<UILayerSurface>();
+        root.myWindowsLayerSurface = addNode<WindowsLayerSurface>();
     }
 };
 

@@ -1,25 +1,13 @@
 #pragma once
 
-#include "gem/bases/ViewBody.h"
+#include "gem/windows/GameOverCore.h"
 
 namespace gem {
 
-/// The end window. Of its ways out only "onBackMenu" hands the score to the host.
-class GameOver : public ViewBody {
+/// The end window in this game's skin.
+class GameOver : public GameOverCore {
 public:
-    GameOver();
-
-    /// The board's score with its bonus.
-    const int score;
-
-private:
-    /// Leaves the board, and then pays the host.
-    static void handBack(int points);
-    /// Asks the host for an advert whose reward is twice the score. Its button is always hidden.
-    void onAD();
-    void onSendScore();
-    /// A skin need not have every button.
-    void hideButton(std::string_view name);
+    GameOver() : GameOverCore("GameOverUIXC") {}
 };
 
 }  // namespace gem

@@ -1,4 +1,4 @@
-#include "gem/windows/GameOver.h"
+#include "gem/windows/GameOverCore.h"
 
 #include "bridge/commands/AdEvents.h"
 #include "bridge/platform/PlatformAttribute.h"
@@ -13,13 +13,14 @@
 
 namespace gem {
 
-GameOver::GameOver() : ViewBody("GameOverUIXC"), score(finalScore(gameData().score, UserData::instance().noRemoveGem)) {
+GameOverCore::GameOverCore(const std::string& skin)
+    : ViewBody(skin), score(finalScore(gameData().score, UserData::instance().noRemoveGem)) {
     addOperation("onBackMenu", [this] { handBack(score); });
     addOperation("onPlayAgian", [] { gameLayer().onPlayAgian(); });
     addOperation("onCancel", [] { gameLayer().leave(); });
     addOperation("onNextLevel", [] { gameLayer().leave(); });
-    addOperation("onSendScore", &GameOver::onSendScore);
-    addOperation("onAD", &GameOver::onAD);
+    addOperation("onSendScore", &GameOverCore::onSendScore);
+    addOperation("onAD", &GameOverCore::onAD);
     addMouseEvent();
     addBackGround();
 
@@ -30,22 +31,22 @@ GameOver::GameOver() : ViewBody("GameOverUIXC"), score(finalScore(gameData().sco
     getMc("infoMc").gotoAndStop(gemsLeft + 1);
 }
 
-void GameOver::handBack(int points) {
+void GameOverCore::handBack(int points) {
     gameLayer().leave();
     if (const auto pay = bridge::PlatformAttribute::instance().movieFunction1) pay(points);
 }
 
-void GameOver::onAD() {
+void GameOverCore::onAD() {
     bridge::PlatformAttribute::instance().movieFunction2 = guard([this] { handBack(runtime::toInt(2.0 * score)); });
     sendEvent(bridge::AdEvents::OPEN_AD);
 }
 
-void GameOver::onSendScore() {
+void GameOverCore::onSendScore() {
     bridge::OpenPlatformInterface::sendScore(gameData().score);
     hideButton("onSendScore");
 }
 
-void GameOver::hideButton(std::string_view name) {
+void GameOverCore::hideButton(std::string_view name) {
     if (auto* button = findBtn(name)) button->setVisible(false);
 }
 
