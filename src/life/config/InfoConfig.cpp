@@ -1,16 +1,25 @@
 #include "life/config/InfoConfig.h"
 
+#include <array>
+
+#include "bridge/links/ShareWeixinEvent.h"
+#include "bridge/platform/MobileInterface.h"
 #include "framework/helpers/ArrayTool.h"
 #include "framework/helpers/StringTool.h"
 #include "framework/settings/BuildSettings.h"
-#include "framework/settings/Switches.h"
 #include "life/config/SystemConifg.h"
+#include "runtime/core/Numbers.h"
 
 namespace life {
 namespace {
 
-/// Follows a platform's key in the link table.
-constexpr const char* kCommunityGroup = "qq_q";
+using bridge::MobileInterface;
+using framework::BuildSettings;
+
+/// The stores in which the game has a page of its own.
+constexpr std::array kStores{MobileInterface::PC,         MobileInterface::API4399_NET, MobileInterface::APP_STORE,
+                             MobileInterface::GOOGLE_PAY, MobileInterface::TAP_TAP,     MobileInterface::OPEN_3839};
+constexpr int kVideos = 2;
 
 constexpr const char* kSurnames =
     "林,苏,叶,江,顾,陆,夏,白,乔,简,阮,纪,姜,黎,唐,楚,安,"
@@ -38,10 +47,33 @@ std::string drawFrom(const char* list) {
 
 InfoConfig::InfoConfig() {
     gameName = SystemConifg::gameName;
-    const std::string joinKey = framework::BuildSettings::get("communityGroupKey");
-    for (const char* platform : {framework::Switches::kAndroid, framework::Switches::kIos}) {
-        urlList[ZUNFA][std::string(platform) + kCommunityGroup] = joinKey;
+    gameNameCN = "栀屿物语";
+    packageName = BuildSettings::get("product.package_name");
+    iosID = BuildSettings::get("ios.app_id");
+
+    auto& links = urlList[ZUNFA];
+    for (const char* store : kStores) links[store] = BuildSettings::get(std::string("product.page.") + store);
+    for (int video = 1; video <= kVideos; ++video) {
+        links[runtime::toText(video)] = BuildSettings::get("product.video." + runtime::toText(video));
     }
+    const std::string joinKey = BuildSettings::get("communityGroupKey");
+    for (const char* platform : {MobileInterface::AND, MobileInterface::IOS}) {
+        links[std::string(platform) + MobileInterface::QQ_Q] = joinKey;
+    }
+
+    bridge::ShareWeixinEvent::instance().shareString = getShareString();
+}
+
+std::string InfoConfig::getShareString() const {
+    const std::string& store = MobileInterface::instance().store;
+    const auto& links = urlList.at(ZUNFA);
+    const auto page = [&links](const std::string& key) {
+        const auto found = links.find(key);
+        return found == links.end() ? std::string() : found->second;
+    };
+    const std::string android = page(store == MobileInterface::APP_STORE ? MobileInterface::TAP_TAP : store);
+    return gameNameCN + "这游戏挺好的玩的，大家来试试！\n" + "苹果下载地址：" + page(MobileInterface::APP_STORE) +
+           "\n" + "安卓下载地址：" + android;
 }
 
 std::string InfoConfig::getName() {

@@ -1,9 +1,11 @@
 #include <set>
 
+#include "bridge/links/ShareWeixinEvent.h"
 #include "bridge/platform/MobileInterface.h"
 #include "bridge/platform/PlatformAttribute.h"
 #include "bridge/purchases/PayItemData.h"
 #include "bridge/purchases/PaymentEvent.h"
+#include "framework/settings/BuildSettings.h"
 #include "framework/store/LocalStoreManage.h"
 #include "life/config/InfoConfig.h"
 #include "life/config/SystemConifg.h"
@@ -236,6 +238,22 @@ TEST_F(FirstSteps, NamesComeFromThirtyOneSurnamesAndAHundredAndOneGivenNames) {
     EXPECT_EQ(givenNames.size(), 101u);
     EXPECT_EQ(std::count_if(surnames.begin(), surnames.end(), [](const auto& s) { return s.size() == kTwoCharacters; }),
               14);
+}
+
+TEST_F(FirstSteps, TheShareTextNamesTheGameItsAppStorePageAndThePageOfAnAndroidStore) {
+    using bridge::MobileInterface;
+    framework::BuildSettings::set("product.page.app_store", "ios-page");
+    framework::BuildSettings::set("product.page.tap_tap", "tap-page");
+    framework::BuildSettings::set("product.page.google_pay", "play-page");
+    const auto shareIn = [](const char* store) {
+        MobileInterface::instance().store = store;
+        const InfoConfig config;
+        return bridge::ShareWeixinEvent::instance().shareString;
+    };
+    const std::string praise = "栀屿物语这游戏挺好的玩的，大家来试试！\n苹果下载地址：ios-page\n安卓下载地址：";
+    EXPECT_EQ(shareIn(MobileInterface::GOOGLE_PAY), praise + "play-page");
+    EXPECT_EQ(shareIn(MobileInterface::APP_STORE), praise + "tap-page");
+    EXPECT_EQ(shareIn(MobileInterface::XIAOMI_COM), praise);
 }
 
 }  // namespace
