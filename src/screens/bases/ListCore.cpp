@@ -35,6 +35,13 @@ void ListCore::addList() {
     myList = layer1->addView<DragWinCore>(kFullScreenList);
 }
 
+void ListCore::addHostedView(std::shared_ptr<ViewBody> view) {
+    layer1->removeAllChild(false);
+    myList = nullptr;
+    view->setY(view->y() + kFullScreenList.y);
+    layer1->addChild(std::move(view));
+}
+
 void ListCore::addListDataList(const life::RowList& list, const RowClass& rowClass) {
     addList();
     myList->setDataList(list, rowClass);

@@ -23,6 +23,8 @@ protected:
     void addBackGround1();
     /// Replaces the list view with an empty one.
     void addList();
+    /// Puts a view of another kind in place of the list view. Its position counts from the top left of the list's area.
+    void addHostedView(std::shared_ptr<ViewBody> view);
     void addListDataList(const life::RowList& list, const RowClass& rowClass);
     void moveOut() override;
 

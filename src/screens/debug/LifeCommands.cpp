@@ -1,5 +1,7 @@
 #include "screens/debug/LifeCommands.h"
 
+#include <array>
+
 #include "framework/helpers/TxtColor.h"
 #include "framework/log/DebugManage.h"
 #include "life/actions/StatusActions.h"
@@ -29,8 +31,16 @@ using Run = std::function<void()>;
 
 constexpr int kElderBrother = 6;
 constexpr int kYoungerBrother = 7;
+/// Every role of the sheet but the parents and the child.
+constexpr std::array kEveryFriend{1, 2, kElderBrother, kYoungerBrother, 8, 9, 10, 11, 13};
 constexpr int kRevivedValue = 99;
 constexpr int kRunsCounted = 10;
+constexpr int kMoneyStep = 10'000;
+constexpr int kMillion = 1'000'000;
+constexpr int kStaminaStep = 100;
+constexpr int kRelationStep = 10;
+constexpr int kCouponStep = 10;
+constexpr int kExperienceMonths = 1000;
 
 Run add(int attribute, int amount) {
     return [=] { gameData().addSX(attribute, amount); };
@@ -96,15 +106,15 @@ void loseJob() {
 
 DebugCommands playerCommands() {
     return {{"初始化", [] { GameLayer::instance().onBackHome(); }},
-            {"加钱", add(Attr::Money, 10'000)},
-            {"减钱", add(Attr::Money, -10'000)},
+            {"加钱", add(Attr::Money, kMoneyStep)},
+            {"减钱", add(Attr::Money, -kMoneyStep)},
             {"钱0", [] { gameData().setSXValue(Attr::Money, 0); }},
-            {"加钱100万", add(Attr::Money, 1'000'000)},
-            {"加体力", add(Attr::Stamina, 100)},
+            {"加钱100万", add(Attr::Money, kMillion)},
+            {"加体力", add(Attr::Stamina, kStaminaStep)},
             {"全属性+30", addAllSX(30)},
             {"全属性-30", addAllSX(-30)},
-            {"父亲关系", add(Attr::FatherRelation, 10)},
-            {"人气", add(Attr::Popularity, 1'000'000)},
+            {"父亲关系", add(Attr::FatherRelation, kRelationStep)},
+            {"人气", add(Attr::Popularity, kMillion)},
             {"年龄+", addYears(1)},
             {"年龄-", addYears(-1)},
             {"年龄+10", addYears(10)},
@@ -113,7 +123,7 @@ DebugCommands playerCommands() {
             {"下月", life::StatusActions::onNextOK},
             {"上月", [] { gameData().addMonth(-1); }},
             {"全日志", addAllRiJi},
-            {"解锁角色", castWith({1, 2, kElderBrother, kYoungerBrother, 8, 9, 10, 11, 13})},
+            {"解锁角色", castWith({kEveryFriend.begin(), kEveryFriend.end()})},
             {"柯望川", castWith({kElderBrother})},
             {"柯与岑", castWith({kElderBrother, kYoungerBrother})}};
 }
@@ -134,9 +144,9 @@ DebugCommands storyCommands() {
             {"复活", revive},
             {"删日志", [] { gameData().allRiJiList.clear(); }},
             {"商店", [] { life::StoreManage::instance().addStore1(); }},
-            {"+金币", [] { gameData().addCash(10); }},
-            {"-金币", [] { gameData().addCash(-10); }},
-            {"+工作经验", [] { gameData().addWrokTypeList(1000); }},
+            {"+金币", [] { gameData().addCash(kCouponStep); }},
+            {"-金币", [] { gameData().addCash(-kCouponStep); }},
+            {"+工作经验", [] { gameData().addWrokTypeList(kExperienceMonths); }},
             {"无业", loseJob},
             {"VIP成就", [] { ViewBody::windowsLayer().addCJVIPWin(); }}};
 }

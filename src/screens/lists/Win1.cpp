@@ -26,26 +26,49 @@ RowClass rowClassOf(life::ListWindow::Rows kind) {
     return rowClass<Item1>;
 }
 
+std::shared_ptr<life::ListWindow> titled(std::string title) {
+    auto list = std::make_shared<life::ListWindow>();
+    list->title = std::move(title);
+    return list;
+}
+
 }  // namespace
 
-Win1::Win1(const std::shared_ptr<life::ListWindow>& list) : ListCore("Win1UI") {
+Win1::Win1(const std::shared_ptr<life::ListWindow>& list) : Win1(list, nullptr) {}
+
+Win1::Win1(std::string title, std::shared_ptr<ViewBody> hosted) : Win1(titled(std::move(title)), std::move(hosted)) {}
+
+Win1::Win1(const std::shared_ptr<life::ListWindow>& list, std::shared_ptr<ViewBody> hosted) : ListCore("Win1UI") {
     follow(list);
     addOperation("vipMc", [] { windowsLayer().addCJVIPWin(); });
     addOperation("onHelp1", [] { windowsLayer().addHelpForAdvert(); });
     addMouseEvent();
 
-    addListDataList(list->rows, rowClassOf(list->kind));
-    getMc("emptyMc").setVisible(list->rows.empty());
-    if (list->rows.empty()) windowsLayer().addInfo("啥也没有！");
-
-    const bool isShop = list->title == life::StoreManage::kTitle;
-    getTxt("titleTxt").setHtmlText(list->title);
-    getBtn("onHelp1").setVisible(list->title == life::StatusActions::kRelationshipsTitle);
-    getBtn("vipMc").setVisible(isShop);
-    if (isShop) getTxt("infoTxt").setText("一次可同时体验两种人设。");
+    const bool listsRows = hosted == nullptr;
+    if (listsRows) {
+        addRows(*list);
+    } else {
+        addHostedView(std::move(hosted));
+        getMc("emptyMc").setVisible(false);
+    }
+    showTitle(list->title);
     onUserInfo();
     addEventListener(UI_STATE_CHANGE);
-    addParentDebugBar(*this);
+    if (listsRows) addParentDebugBar(*this);
+}
+
+void Win1::addRows(const life::ListWindow& list) {
+    addListDataList(list.rows, rowClassOf(list.kind));
+    getMc("emptyMc").setVisible(list.rows.empty());
+    if (list.rows.empty()) windowsLayer().addInfo("啥也没有！");
+}
+
+void Win1::showTitle(const std::string& title) {
+    const bool isShop = title == life::StoreManage::kTitle;
+    getTxt("titleTxt").setHtmlText(title);
+    getBtn("onHelp1").setVisible(title == life::StatusActions::kRelationshipsTitle);
+    getBtn("vipMc").setVisible(isShop);
+    if (isShop) getTxt("infoTxt").setText("一次可同时体验两种人设。");
 }
 
 void Win1::onUserInfo() {
