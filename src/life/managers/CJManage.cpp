@@ -29,7 +29,8 @@ std::vector<std::shared_ptr<WrokParameter>> ownedProperties(int kind) {
     return owned;
 }
 
-void payDailyCoupon() {
+// Pays the daily coupon once its advert has been watched.
+void onADFinish() {
     gameData().addCash(1, true);
     userData().timeFlow = TimeFlow::getTimeFlow();
     windows().addClickInfo("恭喜：获得VIP券1张");
@@ -124,7 +125,7 @@ void CJManage::offerDailyCoupon() {
     if (TimeFlow::getDateDistance(userData().timeFlow, TimeFlow::getTimeFlow()) == 0) {
         return windows().addInfo("时间还未到！今天已领取！");
     }
-    AdAwardManage::instance().addGiftAD(payDailyCoupon, offer);
+    AdAwardManage::instance().addGiftAD(onADFinish, offer);
 }
 
 }  // namespace life
