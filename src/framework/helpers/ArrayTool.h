@@ -25,7 +25,6 @@ struct PackedItem {
     std::string rate;
 
     int intId() const { return runtime::toInt(runtime::toNumber(id)); }
-    int intValue() const { return runtime::toInt(runtime::toNumber(value)); }
     double realValue() const { return runtime::toNumber(value); }
 
     bool operator==(const PackedItem&) const = default;

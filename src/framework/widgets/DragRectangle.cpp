@@ -20,6 +20,8 @@ constexpr int kMovesPerSample = 4;
 /// A flick carries the content this many times its speed, less one for each move since the last sample.
 constexpr int kFlickFactor = 10;
 constexpr double kPixelsPerNotch = 90;
+/// Each frame of a drag the flick speed loses itself divided by this, so a sixth of it is left.
+constexpr double kSpeedBrake = 1.2;
 
 }  // namespace
 
@@ -39,19 +41,19 @@ void DragRectangle::addDragBG() {
 
 void DragRectangle::onPress() {
     initPoint = mc->position();
-    sampleY_ = mc->y();
+    aPoint.y = mc->y();
     moveTime = 0;
     wheelTarget_.reset();
     TweenManage::killTweensOf(*mc);
     mc->startDrag(rect);
     moves_ = mc->pointerMoved.connect([this](const PointerEvent&) { onMove(); });
-    decay_ = runtime::Scheduler::instance().enterFrame.connect([this] { speed_ -= speed_ / 1.2; });
+    decay_ = runtime::Scheduler::instance().enterFrame.connect([this] { bPoint.y -= bPoint.y / kSpeedBrake; });
 }
 
 void DragRectangle::onMove() {
-    speed_ = sampleY_ - mc->y();
+    bPoint.y = aPoint.y - mc->y();
     if (++moveTime < kMovesPerSample) return;
-    sampleY_ = mc->y();
+    aPoint.y = mc->y();
     moveTime = 0;
 }
 
@@ -75,7 +77,7 @@ void DragRectangle::onWheel(double notches) {
 }
 
 void DragRectangle::onNewY(double offsetY) {
-    const double flick = std::exchange(speed_, 0) * (kFlickFactor - moveTime);
+    const double flick = std::exchange(bPoint.y, 0) * (kFlickFactor - moveTime);
     endY = runtime::toInt(std::min(runtime::toInt(mc->y() - flick), 0) + offsetY);
     rectMax.y = std::min(rectMax.y, 0.0);
     glide({.y = endY, .onUpdate = [this] { springBackY(); }});

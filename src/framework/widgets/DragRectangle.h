@@ -71,11 +71,12 @@ private:
     runtime::Rect rect;
     /// The content's position at the last press.
     runtime::Point initPoint;
-    /// The content's y at the last speed sample, and the pointer moves since.
-    double sampleY_ = 0;
+    /// `y`: the content's y at the last speed sample.
+    runtime::Point aPoint;
+    /// The pointer moves since that sample.
     int moveTime = 10;
-    /// Pixels; positive while the content moves up.
-    double speed_ = 0;
+    /// `y`: the flick speed in pixels, positive while the content moves up.
+    runtime::Point bPoint;
     /// Where the mouse wheel is taking the content, so that quick notches add up.
     std::optional<double> wheelTarget_;
     std::shared_ptr<runtime::Shape> dragSheet_;

@@ -41,7 +41,7 @@ void Clip::stop() {
 
 void Clip::advance() {
     constexpr double kTolerance = 1e-6;
-    const double period = 1000 / frameRate_;
+    const double period = 1000 / kFramesPerSecond;
     const int due = toInt((Scheduler::instance().now() - frameShownAt_) / period + kTolerance);
     if (due <= 0) return;
     frameShownAt_ += due * period;

@@ -21,6 +21,8 @@ struct FrameRange {
 class Clip : public Sprite {
 public:
     using ChildMaker = std::function<std::shared_ptr<DisplayObject>()>;
+    /// How fast a playing clip runs through its frames.
+    static constexpr double kFramesPerSecond = 30;
 
     explicit Clip(int totalFrames = 1);
 
@@ -34,7 +36,6 @@ public:
     void play();
     void stop();
     bool playing() const { return playing_; }
-    void setFrameRate(double framesPerSecond) { frameRate_ = framesPerSecond; }
 
     /// Adds a child of the given frames (none: of every frame) above those that were added this way before.
     void addFrameChild(ChildMaker make, std::vector<FrameRange> frames = {});
@@ -59,7 +60,6 @@ private:
     int totalFrames_;
     int currentFrame_ = 1;
     bool playing_ = false;
-    double frameRate_ = 30;
     double frameShownAt_ = 0;
     std::vector<FrameChild> frameChildren_;
     Connection ticks_;

@@ -72,7 +72,6 @@ public:
     bool onFrame() const { return onFrame_; }
     /// Whether its parent draws it: it is visible, on the frame and no mask.
     bool shows() const { return visible_ && onFrame_ && maskUses_ == 0; }
-    BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode mode) { blendMode_ = mode; }
     const Filters& filters() const { return filters_; }
     void setFilters(Filters filters) { filters_ = std::move(filters); }

@@ -8,7 +8,6 @@ namespace runtime {
 class VideoPlane : public Underlay {
 public:
     /// The part of the stage that the frames are stretched over.
-    const Rect& viewPort() const { return viewPort_; }
     void setViewPort(const Rect& area) { viewPort_ = area; }
 
     /// Shows an opaque frame until the next one, or until clear().

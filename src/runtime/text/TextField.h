@@ -41,7 +41,6 @@ public:
     void setWordWrap(bool wrap);
     /// A text that does not fit its box is set smaller, down to half its size.
     void setShrinkToFit(bool shrink);
-    AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize mode);
     const std::optional<Rgb>& background() const { return background_; }
     void setBackground(std::optional<Rgb> color) { background_ = color; }
