@@ -7,6 +7,8 @@
 #include "framework/gpu/GpuSystemManage.h"
 #include "framework/world/SystemManage.h"
 #include "framework/world/WorldManage.h"
+#include "gem/board/LayerManage.h"
+#include "gem/board/ModelBody.h"
 #include "gem/scene/GameLayer.h"
 #include "gem/start/DocumentClass.h"
 #include "gem/state/GameData.h"
@@ -207,6 +209,43 @@ TEST_F(GemModule, EveryWayOutOfABoardThatEndedUnderThePauseWindowLeavesTheGameRu
         if (!hasBoard()) EventCore::sendEvent(TZEvent::OPEN_GAME_XYX);
         settle();
         EXPECT_TRUE(landed({0, 0})) << button;
+    }
+}
+
+TEST_F(GemModule, EveryBoardComponentPutsAnUntouchableLayerOnTopOfTheWorld) {
+    const LayerManage& layers = LayerManage::instance();
+    runtime::Sprite& world = framework::WorldManage::world();
+    EXPECT_EQ(world.children().back(), layers.myMcClip);
+    EXPECT_FALSE(layers.myMcClip->mouseEnabled());
+    EXPECT_FALSE(layers.myMcClip->mouseChildren());
+    EXPECT_EQ(GameManage::instance().mySuperGemGameLayer->parent(), layers.myGame);
+
+    world.addChild(std::make_shared<runtime::Sprite>());
+    EventCore::sendEvent(TZEvent::OPEN_GAME_XYX);
+    EXPECT_EQ(world.children().back(), layers.myMcClip);
+    EXPECT_EQ(std::ranges::count(world.children(), layers.myMcClip), 1);
+    EXPECT_EQ(GameManage::instance().mySuperGemGameLayer->parent(), layers.myGame);
+
+    EventCore::sendEvent(TZEvent::EXIT_GAME_XYX);
+    EXPECT_EQ(layers.myGame, nullptr);
+}
+
+TEST_F(GemModule, ABoardViewMadeWithAPrefixShowsThatClipAtOnce) {
+    const auto plain = std::make_shared<ModelBody>();
+    EXPECT_EQ(plain->mySClip, nullptr);
+    EXPECT_EQ(plain->numChildren(), 0);
+
+    constexpr Point kPlace{100, 200};
+    for (const bool centreClip : {false, true}) {
+        const auto view = std::make_shared<ModelBody>("Gem4ID2", centreClip);
+        view->setPosition(kPlace);
+        ASSERT_TRUE(view->mySClip);
+        EXPECT_EQ(view->libID, "Gem4ID2");
+        EXPECT_EQ(view->childAt(0), view->mySClip);
+        const Point half{view->mySClip->width() / 2, view->mySClip->height() / 2};
+        EXPECT_GT(half.x, 0);
+        const Point centre = centreClip ? Point{kPlace.x - half.x, kPlace.y - half.y} : kPlace;
+        EXPECT_EQ(view->boundsInParent().centre(), centre) << centreClip;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "gem/board/LayerManage.h"
 #include "gem/board/SuperGem.h"
 #include "gem/scene/GameLayer.h"
 #include "gem/state/SystemData.h"
@@ -9,7 +10,7 @@
 
 namespace gem {
 
-void GameManage::onPlay(SuperGem& component) { mySuperGemGameLayer = component.addNode<SuperGemGameLayer>(); }
+void GameManage::onPlay() { mySuperGemGameLayer = LayerManage::instance().myGame->addNode<SuperGemGameLayer>(); }
 
 void GameManage::setGemMouseClick(bool on) { mySuperGemGameLayer->setTouchable(on); }
 

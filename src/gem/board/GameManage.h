@@ -6,7 +6,6 @@
 
 namespace gem {
 
-class SuperGem;
 class SuperGemGameLayer;
 
 /// Holds the board in play, and joins it to the windows that end it.
@@ -14,8 +13,8 @@ class GameManage {
 public:
     static GameManage& instance() { return runtime::runLong<GameManage>(); }
 
-    /// Builds a board inside the component.
-    void onPlay(SuperGem& component);
+    /// Builds a board inside the board component.
+    void onPlay();
     /// Whether the board takes touches.
     void setGemMouseClick(bool on);
     /// Counts the gems that are left and has the windows layer end the board.

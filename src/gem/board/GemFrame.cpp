@@ -7,7 +7,6 @@
 #include "gem/board/BoardEffects.h"
 #include "gem/state/GameData.h"
 #include "gem/state/Scoring.h"
-#include "gem/state/SystemData.h"
 #include "gem/surface/EffectLayer.h"
 #include "gem/surface/GameLayerSurface.h"
 #include "runtime/core/Numbers.h"
@@ -24,10 +23,22 @@ constexpr double kStartRateGrowth = 0.5;
 constexpr std::array<runtime::Ease, 5> kDownEffects{runtime::ease::expoInOut, runtime::ease::quintIn,
                                                     runtime::ease::backIn, runtime::ease::expoIn, nullptr};
 
+/// A fall to row 0 takes `top` seconds, and one to each row further down `perRow` less, within the limits.
+struct FallPace {
+    double top;
+    double perRow;
+    double shortest;
+    double longest;
+};
+constexpr FallPace kFirstDropPace{1.6, 0.1, 0.5, 3};
+constexpr FallPace kFallPace{1, 0.3, 0.6, 2};
+/// Every fall is this much slower than its pace.
+constexpr double kSlowdown = 1.2;
+
 /// The lower rows land first.
 double secondsToRow(int h, bool firstDrop) {
-    constexpr double kPace = 1.2;
-    return kPace * (firstDrop ? std::clamp(1.6 - 0.1 * h, 0.5, 3.0) : std::clamp(1 - 0.3 * h, 0.6, 2.0));
+    const FallPace& pace = firstDrop ? kFirstDropPace : kFallPace;
+    return kSlowdown * std::clamp(pace.top - pace.perRow * h, pace.shortest, pace.longest);
 }
 
 }  // namespace
@@ -49,16 +60,11 @@ void GemFrame::delArrGem(const Group& group, bool relayout) {
     gameData().addScore(points);
     gameLayerSurface().myEffectLayerSurface->myEffectLayer->addScore(points, toInt(pointer.x - ScoreEffect::kSide / 2),
                                                                      toInt(pointer.y));
-    for (const auto& gem : delGems(group)) {
-        FlashEffect::addClickEffect(static_cast<const Gem&>(*gem));
-        addRemoveGemNum();
-    }
+    for (const auto& gem : delGems(group)) FlashEffect::addClickEffect(static_cast<const Gem&>(*gem));
     if (!relayout) return;
     checkAllWidth();
     newAllXY();
 }
-
-void GemFrame::addRemoveGemNum() { ++UserData::instance().removeGemNum; }
 
 void GemFrame::newAllXY(bool firstDrop) {
     renumber();

@@ -22,7 +22,6 @@ public:
 
 private:
     static void newXY(Gem& gem, bool firstDrop);
-    static void addRemoveGemNum();
 
     /// The extra height of the latest gem's start, and by how much it grows: later gems fall further, and faster.
     int iy = 10;

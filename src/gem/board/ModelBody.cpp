@@ -4,6 +4,9 @@
 
 namespace gem {
 
+ModelBody::ModelBody(const std::string& prefix, bool centreClip)
+    : libID(prefix), mySClip(prefix.empty() ? nullptr : addMc(prefix, centreClip)) {}
+
 std::shared_ptr<framework::SClip> ModelBody::addMc(const std::string& prefix, bool centreClip) {
     auto clip = addNode<ViewSClip>(GlobalData::GEM_ASSETS, prefix);
     displayObjectUtils().setAmong();

@@ -1,6 +1,7 @@
 #include "gem/board/SuperGem.h"
 
 #include "gem/board/GameManage.h"
+#include "gem/board/LayerManage.h"
 #include "gem/start/GameAssetsManage.h"
 #include "gem/state/SystemData.h"
 
@@ -34,14 +35,22 @@ void SuperGemGameLayer::cleanup() {
     removeChild(*myFrameEffect);
 }
 
-void SuperGem::viewInit() {
+SuperGem::SuperGem(runtime::Sprite& world) {
+    LayerManage& layers = LayerManage::instance();
+    layers.myWorld = &world;
+    layers.myGame = this;
+    layers.init();
     AssestManage::instance();
+}
+
+void SuperGem::viewInit() {
     UserData::init();
-    GameManage::instance().onPlay(*this);
+    GameManage::instance().onPlay();
 }
 
 void SuperGem::dispose() {
     GameManage::instance().cleanup();
+    if (LayerManage::instance().myGame == this) LayerManage::instance().myGame = nullptr;
     ViewSSpriteBody::dispose();
 }
 

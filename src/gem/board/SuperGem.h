@@ -4,6 +4,10 @@
 #include "gem/board/GemFrame.h"
 #include "gem/board/GemGrid.h"
 
+namespace runtime {
+class Sprite;
+}
+
 namespace gem {
 
 /// One board: its cells, its gems and the two effect layers. Building it starts the first drop.
@@ -27,6 +31,9 @@ private:
 /// The board as a component that a GPU scene can hold. There is one at a time.
 class SuperGem : public ViewSSpriteBody {
 public:
+    /// Keeps the display world, and puts the board's display-list layer on top of it.
+    explicit SuperGem(runtime::Sprite& world);
+
     /// Builds the board.
     void viewInit();
     void dispose() override;

@@ -12,8 +12,11 @@ using runtime::toInt;
 
 // Each gem beyond two makes every gem a tenth dearer. The product is cut as a double gives it: 45 x 1.4 comes to 62.
 int groupScore(int w2, int count) {
+    constexpr int kPlainGroup = 2;
+    /// So many gems beyond the plain group double the value of each.
+    constexpr double kExtraGemsToDouble = 10;
     const int factor = w2 / GameData::kUnitFactor;
-    const double perGem = toInt(factor * (1 + (count - 2) / 10.0));
+    const double perGem = toInt(factor * (1 + (count - kPlainGroup) / kExtraGemsToDouble));
     return toInt(perGem * count);
 }
 

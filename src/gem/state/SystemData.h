@@ -13,12 +13,11 @@ struct SystemData {
     bool gameReady = true;
 };
 
-/// The counters of one board.
+/// What a board leaves for its end window.
 struct UserData {
     static UserData& instance() { return runtime::runLong<UserData>(); }
     static void init() { instance() = {}; }
 
-    int removeGemNum = 0;
     /// How many gems were still in play when the board ended.
     int noRemoveGem = 0;
 };

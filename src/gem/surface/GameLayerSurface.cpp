@@ -1,5 +1,6 @@
 #include "gem/surface/GameLayerSurface.h"
 
+#include "framework/world/WorldManage.h"
 #include "gem/board/SuperGem.h"
 #include "gem/start/GameAssetsManage.h"
 #include "gem/surface/EffectLayer.h"
@@ -12,7 +13,7 @@ class MapLayerSurface : public ViewSSpriteBody {
 public:
     MapLayerSurface() {
         addNode<ViewSImageBody>("", MapLink::kBoardBackground);
-        addNode<SuperGem>()->viewInit();
+        addNode<SuperGem>(framework::WorldManage::world())->viewInit();
     }
 };
 

@@ -12,6 +12,9 @@
 #include "runtime/core/Numbers.h"
 
 namespace gem {
+namespace {
+constexpr double kAdvertBonus = 2;
+}  // namespace
 
 GameOverCore::GameOverCore(const std::string& skin)
     : ViewBody(skin), score(finalScore(gameData().score, UserData::instance().noRemoveGem)) {
@@ -37,7 +40,8 @@ void GameOverCore::handBack(int points) {
 }
 
 void GameOverCore::onAD() {
-    bridge::PlatformAttribute::instance().movieFunction2 = guard([this] { handBack(runtime::toInt(2.0 * score)); });
+    bridge::PlatformAttribute::instance().movieFunction2 =
+        guard([this] { handBack(runtime::toInt(kAdvertBonus * score)); });
     sendEvent(bridge::AdEvents::OPEN_AD);
 }
 
