@@ -45,7 +45,7 @@ std::string GZParameter::getGZString1() const {
 DataA GZParameter::getGZValue() const {
     const GameData& life = gameData();
     const int level = id == SalaryRow::NoSeniority ? 0 : getExpNum() / kExperiencePerLevel;
-    const Money fixed = toInt64(getGZNum() * (1 + level * getRate1()));
+    const Money fixed = toInt64(getSheetNumber(SalaryCol::Base) * (1 + level * getRate1()));
 
     Money weighted = 0;
     for (const DataA& weight : getSXIDListArray11()) {

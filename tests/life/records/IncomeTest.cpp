@@ -44,6 +44,14 @@ TEST_F(SalaryTest, FollowsExperienceAttributesHomeAndBonuses) {
     }
 }
 
+// A base of 1000.9 grows by a fifth to 1201.08, which pays 1201; cut first, it would pay 1200.
+TEST_F(SalaryTest, TheBaseGrowsBeforeItIsCut) {
+    workbook.set(Sheet::Salaries, 1, {{SalaryCol::Base, 1000.9}, {SalaryCol::Growth, 0.1}});
+    player().wrokTypeListArrayID = {{kJob, 250}};
+    set(Attr::HomeFactor, 1);
+    EXPECT_EQ(GZParameter(1, kJob).getGZValue().value, 1201);
+}
+
 TEST_F(SalaryTest, TheLatestAgeStepDecidesTheReview) {
     workbook.set(Sheet::Salaries, 1,
                  {{SalaryCol::FirstReviewAge, 30},
