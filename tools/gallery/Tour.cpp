@@ -1,4 +1,4 @@
-#include "Tour.h"
+#include "tools/gallery/Tour.h"
 
 #include <utility>
 
