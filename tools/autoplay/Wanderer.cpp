@@ -27,6 +27,7 @@ bool isRash(const ParameterSheet& row) {
 }  // namespace
 
 void Wanderer::spendMonth() {
+    // Each page comes up as often as it stands here.
     static const std::vector kButtons{StatusActions::onGame,   StatusActions::onGame,   StatusActions::onGame,
                                       StatusActions::onFriend, StatusActions::onFriend, StatusActions::onWrok,
                                       StatusActions::onWrok,   StatusActions::onGold};
