@@ -3,11 +3,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "bench/Timing.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/MemoryScreen.h"
 
@@ -37,12 +37,6 @@ private:
     SDL_Renderer& renderer_;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_;
 };
-
-double millisecondsOf(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Frames against bare copies on a screen of their own. The two take turns, so that both meet the same machine load.
 class FrameRatio {
