@@ -1,13 +1,15 @@
 #pragma once
 
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "bench/Timing.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/MemoryScreen.h"
 
 namespace bench {
 
@@ -36,10 +38,33 @@ private:
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_;
 };
 
-double millisecondsOf(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+/// Frames against bare copies on a screen of their own. The two take turns, so that both meet the same machine load.
+class FrameRatio {
+public:
+    explicit FrameRatio(benchmark::State& state) : state_(state) {}
+
+    /// Times one frame as the iteration's time, then a bare copy.
+    void measure(const auto& frame) {
+        const double cost = millisecondsOf(frame);
+        state_.SetIterationTime(cost / 1000);
+        frames_ += cost;
+        copies_ += millisecondsOf([this] { bare_.paint(); });
+        ++count_;
+    }
+
+    /// Sets the counters "bare_copy_ms" and "ratio".
+    void report() const {
+        state_.counters["bare_copy_ms"] = copies_ / count_;
+        state_.counters["ratio"] = frames_ / copies_;
+    }
+
+private:
+    benchmark::State& state_;
+    runtime::MemoryScreen screen_;
+    BareCopy bare_{screen_.sdlRenderer()};
+    double frames_ = 0;
+    double copies_ = 0;
+    int count_ = 0;
+};
 
 }  // namespace bench

@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "bench/BareWindow.h"
+#include "bench/Timing.h"
 #include "framework/store/LocalStoreManage.h"
 #include "life/state/SlotTable.h"
 #include "runtime/value/Cbor.h"
@@ -21,13 +21,9 @@ namespace {
 using namespace support;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
+using bench::medianOf;
 
 constexpr char kGame[] = ZHIYU_PACKAGE_FOLDER "/zhiyu";
-
-double medianOf(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples.at(samples.size() / 2);
-}
 
 /// The most that a start has to read: a long life in every slot.
 runtime::Bytes fullStore() {

@@ -13,12 +13,14 @@ namespace {
 
 /// The bottom row lands on the frame after.
 constexpr int kFallingFrames = 50;
+/// How far above its place each gem starts.
+constexpr double kDrop = 200;
 
 /// In a first drop most gems are still above the screen. This is the dearer case: all are in sight, and all move.
 void liftAndDrop(gem::GemFrame& board) {
     for (const auto& each : board.allGemArray()) {
         gem::Gem& gem = board.getGem(each->w, each->h);
-        gem.setPosition({gem::GemConfig::gemW * gem.w, gem::GemConfig::getGemY(gem.h) - 200});
+        gem.setPosition({gem::GemConfig::gemW * gem.w, gem::GemConfig::getGemY(gem.h) - kDrop});
     }
     board.newAllXY(true);
 }
@@ -33,23 +35,16 @@ void gem_frame(benchmark::State& state) {
 
     runtime::MemoryScreen screen;
     screen.paintStage();
-    runtime::MemoryScreen bareScreen;
-    bench::BareCopy bare(bareScreen.sdlRenderer());
-    double frames = 0;
-    double copies = 0;
+    bench::FrameRatio ratio(state);
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % kFallingFrames == 0) liftAndDrop(player.board());
-        const double cost = bench::millisecondsOf([&] {
+        ratio.measure([&] {
             game.step();
             if (!screen.paintStage()) state.SkipWithError("the gems did not move");
         });
-        state.SetIterationTime(cost / 1000);
-        frames += cost;
-        copies += bench::millisecondsOf([&] { bare.paint(); });
     }
-    state.counters["bare_copy_ms"] = copies / frame;
-    state.counters["ratio"] = frames / copies;
+    ratio.report();
 }
 BENCHMARK(gem_frame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

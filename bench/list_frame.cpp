@@ -16,8 +16,12 @@
 
 namespace {
 
-using bench::BareCopy;
-using bench::millisecondsOf;
+/// The finger goes up and down the list, so many pixels a frame and so many frames each way.
+constexpr double kFingerX = 240;
+constexpr double kFingerSpeed = 6;
+constexpr int kFramesOneWay = 60;
+constexpr double kFingerHighest = 260;
+constexpr double kFingerLowest = kFingerHighest + kFingerSpeed * kFramesOneWay;
 
 /// A life with the longest list of the game open over its menu and the status screen.
 struct OpenList {
@@ -36,31 +40,22 @@ struct OpenList {
 
 void list_frame(benchmark::State& state) {
     OpenList list;
-    // The copies have a screen of their own, and take turns with the frames so that both meet the same machine load.
-    runtime::MemoryScreen bareScreen;
-    BareCopy bare(bareScreen.sdlRenderer());
+    bench::FrameRatio ratio(state);
     auto& input = runtime::Input::instance();
-    input.press({240, 620});
+    input.press({kFingerX, kFingerLowest});
 
-    double frames = 0;
-    double copies = 0;
     int frame = 0;
     for (auto _ : state) {
-        // The finger goes up and down at six pixels a frame.
-        const double y = 260 + 6.0 * std::abs(++frame % 120 - 60);
+        const double y = kFingerHighest + kFingerSpeed * std::abs(++frame % (2 * kFramesOneWay) - kFramesOneWay);
         bool painted = false;
-        const double cost = millisecondsOf([&] {
-            input.move({240, y});
+        ratio.measure([&] {
+            input.move({kFingerX, y});
             list.game.step();
             painted = list.screen->paintStage();
         });
         if (!painted && frame > 2) state.SkipWithError("the list did not move");
-        state.SetIterationTime(cost / 1000);
-        frames += cost;
-        copies += millisecondsOf([&] { bare.paint(); });
     }
-    state.counters["bare_copy_ms"] = copies / frame;
-    state.counters["ratio"] = frames / copies;
+    ratio.report();
 }
 BENCHMARK(list_frame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -4,11 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
+#include "bench/Timing.h"
 #include "framework/store/LocalStoreManage.h"
 #include "life/actions/StatusActions.h"
 #include "life/managers/GameAssetsManage.h"
@@ -33,22 +32,15 @@ constexpr int kMostAttempts = 50;
 constexpr int kMonthsMeasured = 240;
 constexpr int kRoundsMeasured = 20;
 
-/// Samples of one duration. Their median is what a busy machine disturbs least.
+/// Samples of one duration.
 class Timings {
 public:
-    template <class Work>
-    double measure(Work work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        return seconds_.emplace_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    double medianMilliseconds() {
-        std::sort(seconds_.begin(), seconds_.end());
-        return 1000 * seconds_.at(seconds_.size() / 2);
-    }
+    /// Gives the work's time in seconds.
+    double measure(const auto& work) { return samples_.emplace_back(bench::millisecondsOf(work)) / 1000; }
+    double medianMilliseconds() const { return bench::medianOf(samples_); }
 
 private:
-    std::vector<double> seconds_;
+    std::vector<double> samples_;
 };
 
 /// A run with its store in a folder of its own.

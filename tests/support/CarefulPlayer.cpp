@@ -20,6 +20,16 @@ using autoplay::Offer;
 constexpr int kMovesOut = 22;
 constexpr double kComfortable = 70;
 constexpr int kMostWindows = 100;
+/// Added to a pastime's price when she weighs it against what it does, so that a free one does not win by that alone.
+constexpr double kPriceOffset = 100;
+/// The share of questions that she answers yes.
+constexpr double kAgrees = 0.3;
+/// Looking around, she goes no deeper than a list of a list, scrolls it by some notches and taps where its rows lie.
+constexpr int kMostListsDeep = 2;
+constexpr int kMostNotches = 8;
+constexpr double kRowsX = 240;
+constexpr double kRowsTop = 280;
+constexpr double kRowsBottom = 630;
 
 double effectOn(int attribute, const Offer& offer) {
     double sum = 0;
@@ -62,7 +72,7 @@ void CarefulPlayer::spendMonth() {
     for (const int vital : {Attr::Health, Attr::Mood, Attr::Health}) {
         if (valueOf(vital) >= kComfortable) continue;
         doBest([vital](const Offer& offer) {
-            return isPastime(offer) ? effectOn(vital, offer) / (100 + offer.price) : 0;
+            return isPastime(offer) ? effectOn(vital, offer) / (kPriceOffset + offer.price) : 0;
         });
     }
     if (life.wrokID == 0) {
@@ -92,9 +102,9 @@ void CarefulPlayer::lookAround() {
     constexpr std::array kPages{"onGold", "onFriend", "onFriend", "onWrok", "onGame",
                                 "onMore", "onCJ",     "onStore",  "onSet"};
     press(dice_.anyOf(kPages));
-    for (int depth = 0; depth < 2 && topWindow() == "Win1UI"; ++depth) {
-        const runtime::Point row{240, dice_.between(280, 630)};
-        game_.wheel(row, -dice_.below(8));
+    for (int depth = 0; depth < kMostListsDeep && topWindow() == "Win1UI"; ++depth) {
+        const runtime::Point row{kRowsX, dice_.between(kRowsTop, kRowsBottom)};
+        game_.wheel(row, -dice_.below(kMostNotches));
         game_.settle();
         game_.tapAt(row);
         game_.settle();
@@ -106,7 +116,7 @@ void CarefulPlayer::lookAround() {
 
 bool CarefulPlayer::agrees() {
     if (topWindowSays(AEventManage::kLeaseQuestion)) return true;
-    return topWindow() != Skin::Wedding && dice_.chance(0.3);
+    return topWindow() != Skin::Wedding && dice_.chance(kAgrees);
 }
 
 void CarefulPlayer::answerAll() {

@@ -29,21 +29,21 @@ void withoutLuck() {
 }
 
 Person know(int role, int relationship) {
-    const Person person = life::FriendParameter::getData(role);
+    Person person = life::FriendParameter::getData(role);
     life::gameData().roleList.push_back(person);
     if (person->isFriend()) setValue(person->getType8(), relationship);
     return person;
 }
 
 Person husband() {
-    const Person man = know(kMan, 70);
+    Person man = know(kMan, 70);
     man->addMary();
     life::broadcastStateChange();
     return man;
 }
 
 Person child(int sex, int age) {
-    const Person born = know(life::RoleId::Child);
+    Person born = know(life::RoleId::Child);
     born->setSXValue(life::Attr::Sex, sex);
     born->initYear -= age;
     born->upData();

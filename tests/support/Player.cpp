@@ -115,8 +115,7 @@ void Player::pressRow(std::string_view part) const {
         for (const auto& row : game_.findAll("infoTxt")) {
             const auto field = std::dynamic_pointer_cast<runtime::TextField>(row);
             if (!topView() || !topView()->body().contains(*row) || !field->text().starts_with(part)) continue;
-            const auto box = row->globalBounds();
-            const runtime::Point middle{box.x + box.width / 2, box.y + box.height / 2};
+            const runtime::Point middle = row->globalBounds().centre();
             if (!row->parent()->contains(game_.stage().targetAt(middle))) continue;
             game_.tapAt(middle);
             return game_.settle();

@@ -37,6 +37,7 @@ double megabytesOf(pid_t process, const std::string& name) {
 
 Process::Process(const std::vector<std::string>& command) : name_(command.front()) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     id_ = ::fork();

@@ -15,7 +15,6 @@ namespace {
 
 using namespace life;
 
-constexpr int kDecade = 10;
 constexpr int kYearsBetweenStandings = 5;
 
 void noteFirst(int& age, bool reached) {

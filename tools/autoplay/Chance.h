@@ -6,9 +6,22 @@
 
 namespace autoplay {
 
+/// The numbers from `low` to `high`, of which one is drawn evenly.
+struct Span {
+    double low;
+    double high;
+};
+/// The same for whole numbers, both ends included.
+struct WholeSpan {
+    int least;
+    int most;
+};
+
 inline bool chance(double share) { return runtime::randomReal() < share; }
 
-inline double between(double low, double high) { return low + runtime::randomReal() * (high - low); }
+inline double between(double low, double high) { return runtime::randomBetween(low, high); }
+inline double between(Span span) { return between(span.low, span.high); }
+inline int between(WholeSpan span) { return span.least + runtime::randomBelow(span.most - span.least + 1); }
 
 /// The list must not be empty.
 template <class T>

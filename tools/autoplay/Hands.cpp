@@ -17,7 +17,7 @@
 #include "life/state/SystemData.h"
 #include "life/windows/Skins.h"
 #include "life/windows/WeddingDialog.h"
-#include "tools/autoplay/Chance.h"
+#include "tools/autoplay/Weights.h"
 
 namespace autoplay {
 namespace {
@@ -26,9 +26,6 @@ using namespace life;
 
 /// More answers than this in a row mean a window that cannot be left.
 constexpr int kMostAnswers = 500;
-/// A casual board of the gem game scores about this many times its score factor.
-constexpr double kLeastGemScore = 1.3;
-constexpr double kMostGemScore = 2.7;
 
 void waitOutCooldown() { AdAwardManage::instance().time = AdAwardManage::timeMax; }
 
@@ -47,7 +44,7 @@ void playGems(Window& view) {
     const auto& handOff = bridge::PlatformAttribute::instance();
     const double factor = handOff.allData[bridge::PlatformAttribute::kScoreFactor].toNumber();
     view.onExit();
-    handOff.movieFunction1(runtime::toInt64(factor * between(kLeastGemScore, kMostGemScore)));
+    handOff.movieFunction1(runtime::toInt64(factor * between(weights::kGemScore)));
 }
 
 }  // namespace
@@ -166,7 +163,9 @@ void Hands::answer(YesNoDialog& dialog) {
 void Hands::answerEvent(YesNoDialog& dialog, const EventParameter& event) {
     if (event.getType5() == EventForm::YesNo) return press(dialog, judgement_.accepts(event) ? Answer::Ok : Answer::No);
     if (event.getType() == EventType::Child) {
-        press(dialog, chance(0.1) ? Answer::ThirdOk : chance(0.5) ? Answer::Ok : Answer::SecondOk);
+        press(dialog, chance(weights::kChildsThirdAnswer)   ? Answer::ThirdOk
+                      : chance(weights::kChildsFirstAnswer) ? Answer::Ok
+                                                            : Answer::SecondOk);
         return dialog.onOK3();
     }
     const int right = event.isSelectOK(Answer::Ok) ? Answer::Ok : Answer::No;

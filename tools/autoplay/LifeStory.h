@@ -14,6 +14,9 @@ class FieldTable;
 
 namespace autoplay {
 
+/// The years of a decade, by which a life's events are counted.
+constexpr int kDecade = 10;
+
 /// What the report needs to know of one life. An age of 0 means "never".
 struct LifeStory {
     using Counts = std::map<int, int>;

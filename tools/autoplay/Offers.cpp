@@ -5,6 +5,7 @@
 #include "life/records/MenuParameter.h"
 #include "life/records/MessageParameter.h"
 #include "life/state/GameData.h"
+#include "tools/autoplay/Weights.h"
 
 namespace autoplay {
 namespace {
@@ -13,8 +14,6 @@ using namespace life;
 
 /// Sub-menus nest no deeper than this, unless one lists itself.
 constexpr std::size_t kLongestRoute = 5;
-/// About what a date does for the mood.
-constexpr double kMoodOfADate = 5;
 
 struct Menu {
     void (*button)();
@@ -52,7 +51,7 @@ void addDates(std::vector<Offer>& offers, const std::shared_ptr<FriendParameter>
         date.partner = partner;
         date.dateButton = standIn.yhID = button;
         date.effects.push_back(standIn.getAward1().front());
-        date.effects.push_back(DataA::getID_Value(Attr::Mood, kMoodOfADate));
+        date.effects.push_back(DataA::getID_Value(Attr::Mood, weights::kMoodOfADate));
     }
 }
 

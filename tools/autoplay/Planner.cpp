@@ -6,31 +6,15 @@
 #include "life/records/EventParameter.h"
 #include "life/records/GZParameter.h"
 #include "life/state/GameData.h"
-#include "tools/autoplay/Chance.h"
+#include "tools/autoplay/Weights.h"
 
 namespace autoplay {
 namespace {
 
 using namespace life;
-
-constexpr double kWorthOfAGoal = 3;
-constexpr double kWorthOfADream = 1.5;
-/// For doing something that she has not yet done this year.
-constexpr double kWorthOfAChange = 2;
-/// From this worth of a vital point on, she spends her reserve too.
-constexpr double kWorthInAnEmergency = 8;
-/// Each run in a year takes this much off the next one's appeal.
-constexpr double kBoredom = 0.12;
-constexpr double kChanceOfAWhim = 0.06;
-constexpr double kMostOfSavingsForAWhim = 0.1;
-constexpr int kMostTriesAMonth = 14;
-
-struct Step {
-    double below;
-    double worth;
-};
-constexpr Step kWorthOfHealth[] = {{30, 20}, {50, 8}, {70, 3}, {88, 1}, {101, 0.3}};
-constexpr Step kWorthOfMood[] = {{25, 20}, {45, 8}, {60, 2.5}, {80, 0.8}, {101, 0.2}};
+using namespace weights;
+/// A gift's flag: it is given for watching an advert.
+constexpr int kGivenForAnAdvert = 1;
 
 template <std::size_t Count>
 double worthAt(const Step (&steps)[Count], int attribute) {
@@ -59,7 +43,7 @@ void Planner::spendMonth() {
     reserve_ = reserve();
     findAHome();
     findWork();
-    if (gameData().month % 3 == 0) {
+    if (gameData().month % kMonthsBetweenReviews == 0) {
         manageBelongings();
         tradeUp();
         buyProperty();
@@ -70,7 +54,7 @@ void Planner::spendMonth() {
     reserve_ = reserve();
     weighWants();
     raiseChildren();
-    if (chance(kChanceOfAWhim)) followAWhim();
+    if (chance(kWhim)) followAWhim();
     spendStamina();
 }
 
@@ -93,21 +77,25 @@ void Planner::weighWants() {
     wants_.clear();
     wants_.raise(Attr::Health, worthAt(kWorthOfHealth, Attr::Health));
     wants_.raise(Attr::Mood, worthAt(kWorthOfMood, Attr::Mood));
-    const double ease = 1200 + 0.3 * income() + 0.005 * savings();
-    wants_.raise(Attr::Money, 8 * temperament_.thrift * (savings() < reserve_ ? 3 : 1) / ease);
+    const double ease = kEaseOfMoney + kEaseFromPay * income() + kEaseFromSavings * savings();
+    wants_.raise(Attr::Money,
+                 kWorthOfMoney * temperament_.thrift * (savings() < reserve_ ? kWorthOfMoneyBelowReserve : 1) / ease);
 
-    wants_.raise(Attr::Charm, 0.6, 90);
-    wants_.raise(Attr::Intelligence, 1);
-    wants_.raise(Attr::EmotionalIntelligence, 1);
-    wants_.raise(Attr::Popularity, 3 / (500 + 0.02 * life.getSXValue(Attr::Popularity)));
-    wants_.raise(Attr::Prestige, life.gameModel == GameMode::HighSociety ? 0.005 : 0.002);
+    wants_.raise(Attr::Charm, kWorthOfCharm, kEnoughCharm);
+    wants_.raise(Attr::Intelligence, kWorthOfASkill);
+    wants_.raise(Attr::EmotionalIntelligence, kWorthOfASkill);
+    wants_.raise(Attr::Popularity,
+                 kWorthOfPopularity / (kPopularityBase + kPopularityShare * life.getSXValue(Attr::Popularity)));
+    wants_.raise(Attr::Prestige,
+                 life.gameModel == GameMode::HighSociety ? kWorthOfPrestigeInSociety : kWorthOfPrestige);
     wants_.pursue(temperament_.dreams, kWorthOfADream);
     weighPeople();
 
     // The skills that her work pays for, and those that her next step asks for.
     if (life.wrokID != 0 && !life.hasSX(Attr::Retired)) {
         for (const DataA& weight : WrokParameter(life.wrokID).getGZ().getSXIDListArray11()) {
-            wants_.raise(weight.id, weight.value * (temperament_.ambitious ? 0.35 : 0.2));
+            wants_.raise(weight.id,
+                         weight.value * (temperament_.ambitious ? kAmbitiousWorthOfWorkSkills : kWorthOfWorkSkills));
         }
     }
     if (const int goal = careerGoal()) wants_.pursue(WrokParameter(goal).getSXID3(), kWorthOfAGoal);
@@ -147,7 +135,8 @@ bool Planner::mayChoose(const Offer& offer) const {
             if (!activity.isXXReady()) return false;
             break;
         case ActivityType::Gift:
-            if (activity.isNumOver() || (activity.getType21() == 1 && temperament_.patienceForAdverts == 0))
+            if (activity.isNumOver() ||
+                (activity.getType21() == kGivenForAnAdvert && temperament_.patienceForAdverts == 0))
                 return false;
             break;
         case ActivityType::OtherRental:
@@ -182,7 +171,7 @@ void Planner::spendStamina() {
         double bestYield = 0;
         for (Offer& offer : offers_) {
             if (offer.stamina > stamina || !isEveryday(offer.type)) continue;
-            const double yield = worthOf(offer) * between(0.6, 1.4) / std::max(offer.stamina, 5);
+            const double yield = worthOf(offer) * between(kMoodiness) / std::max(offer.stamina, kLeastStaminaCounted);
             if (yield <= bestYield || !mayChoose(offer)) continue;
             best = &offer;
             bestYield = yield;
@@ -206,14 +195,14 @@ bool Planner::accepts(const EventParameter& event) {
         const bool isHerDream = event.myFriendParameter->id == temperament_.dreamHusband;
         return isHerDream || (temperament_.dreamHusband != 0 && event.myFriendParameter == beloved());
     }
-    if (event.getType() == EventType::Divorce) return chance(0.3);
+    if (event.getType() == EventType::Divorce) return chance(kAcceptsADivorce);
     const auto cost = static_cast<double>(event.getUseGold());
     if (cost > 0 && cost > savings() - reserve_) return false;
     const double gain = wants_.worthOf(event.getSXIDListArray10()) + wants_.worthOf(event.getUseList18());
-    return chance(gain >= cost * wants_.of(Attr::Money) ? 0.9 : 0.5);
+    return chance(gain >= cost * wants_.of(Attr::Money) ? kAcceptsAGain : kAcceptsALoss);
 }
 
-bool Planner::guessesRight() { return chance(0.75); }
+bool Planner::guessesRight() { return chance(kGuessesRight); }
 
 bool Planner::watchesAdvert() { return chance(temperament_.patienceForAdverts); }
 

@@ -8,28 +8,15 @@
 #include "life/records/GiftParameter.h"
 #include "life/records/TZData.h"
 #include "life/state/GameData.h"
-#include "tools/autoplay/Chance.h"
 #include "tools/autoplay/Planner.h"
 #include "tools/autoplay/Rows.h"
+#include "tools/autoplay/Weights.h"
 
 namespace autoplay {
 namespace {
 
 using namespace life;
-
-constexpr int kStartsSavingForRent = 21;
-constexpr int kMovesOut = 22;
-/// From this age a first home comes before saving for a business.
-constexpr int kWantsHerOwnHome = 32;
-constexpr int kTooOldForAMortgage = 55;
-constexpr double kMostOfIncomeForInstalments = 0.5;
-constexpr int kInstalmentsInReserve = 2;
-/// She changes to the job of her plan even when it starts at only this share of her pay.
-constexpr double kBearablePayCut = 0.75;
-/// The gain in home factor that is worth the agent's fee.
-constexpr double kStepWorthMoving = 0.075;
-/// Luxuries wait until the savings are this many times their price.
-constexpr double kLuxuryMargin = 6;
+using namespace weights;
 
 double instalments() {
     Money sum = 0;
@@ -60,7 +47,7 @@ double Planner::reserve() {
         // The next rent, less what she will have earned by then.
         const auto lease = life.getItemData(life.zuHomeListID.front());
         const int monthsLeft = kMonthsPerYear - lease->getMonth();
-        needed += std::max(0.0, static_cast<double>(lease->price) - monthsLeft * income() / 2);
+        needed += std::max(0.0, static_cast<double>(lease->price) - monthsLeft * income() * kPayCountedOnForRent);
     } else if (life.year >= kStartsSavingForRent && bestOwnedFactor() == 0) {
         Money cheapest = 0;
         for (const int id :
@@ -76,7 +63,7 @@ double Planner::reserve() {
 // A better home raises the salary, so a dearer one can pay for itself. None, when her own home does best.
 Offer* Planner::bestRental() {
     const double yearlyPay = kMonthsPerYear * income() / std::max(1.0, gameData().getSXValue(Attr::HomeFactor));
-    const double worthOfFactor = yearlyPay * (1 + 10 * temperament_.loveOfComfort);
+    const double worthOfFactor = yearlyPay * (1 + kTenthsInAFactor * temperament_.loveOfComfort);
     const double owned = bestOwnedFactor();
     Offer* best = nullptr;
     double bestNet = owned > 0 ? worthOfFactor * owned : -1e18;
@@ -144,8 +131,8 @@ void Planner::findWork() {
     }
     if (bestPaid) return takeUp(*bestPaid);
 
-    const bool feelsStrong = life.getSXValue(Attr::Health) > 80 && life.getSXValue(Attr::Mood) > 70;
-    if (temperament_.ambitious && feelsStrong && life.wrokIDType == WorkKind::Employee && chance(0.2)) {
+    const bool feelsStrong = life.getSXValue(Attr::Health) > kStrongHealth && life.getSXValue(Attr::Mood) > kStrongMood;
+    if (temperament_.ambitious && feelsStrong && life.wrokIDType == WorkKind::Employee && chance(kWorksOvertime)) {
         for (Offer* job : offersOfType(ActivityType::Job)) {
             if (job->id() == life.wrokID) hands.perform(job->route, Answer::SecondOk);
         }
@@ -193,7 +180,7 @@ void Planner::buyProperty() {
         if (!property->isOpen()) continue;
         if (terms.isCar()) {
             const bool stepUp = owned > 0 && terms.getValue19() > life.getSXValue(Attr::BestCar);
-            if (stepUp && spare > kLuxuryMargin * property->price && chance(0.1)) perform(*property);
+            if (stepUp && spare > kLuxuryMargin * property->price && chance(kBuysABetterCar)) perform(*property);
             continue;
         }
         const bool stillRising = temperament_.ambitious && life.year < terms.getValue18();
@@ -235,7 +222,7 @@ void Planner::manageBelongings() {
     const auto& owned = gameData().userWrokList;
     std::shared_ptr<WrokParameter> item;
     int answer = Answer::Ok;
-    if (savings() < instalments() + 1000 && !isWorking() && owned.size() > 1) {
+    if (savings() < instalments() + kLeastCash && !isWorking() && owned.size() > 1) {
         item = *std::min_element(owned.begin(), owned.end(),
                                  [](const auto& a, const auto& b) { return a->getSellPrice() < b->getSellPrice(); });
     } else {
@@ -273,7 +260,8 @@ void Planner::liveInHighSociety() {
         } else if (offer.type == ActivityType::Investment) {
             const TZData investment = offer.activity->getTZData();
             const bool due = investment.isTZ() && investment.myItemData->isTimeFinish(investment.getTime());
-            const bool tempted = !investment.isTZ() && affordable && chance(investment.getFinishRate() / 5);
+            const bool tempted =
+                !investment.isTZ() && affordable && chance(investment.getFinishRate() / kInvestmentCaution);
             if (due || tempted) hands.perform(offer.route);
         }
     }

@@ -1,20 +1,14 @@
 #include "life/managers/RoleManage.h"
 #include "life/records/EventParameter.h"
 #include "life/state/GameData.h"
-#include "tools/autoplay/Chance.h"
 #include "tools/autoplay/Planner.h"
+#include "tools/autoplay/Weights.h"
 
 namespace autoplay {
 namespace {
 
 using namespace life;
-
-constexpr double kWorthOfCourting = 3;
-/// A relationship below this needs looking after; at the second it is as good as it need be.
-constexpr double kCoolRelationship = 50;
-constexpr double kWarmRelationship = 90;
-constexpr int kFirstTriesForAChild = 25;
-constexpr int kChildOldEnoughToMarry = 24;
+using namespace weights;
 
 bool isSuitor(const FriendParameter& character) {
     return character.isBoyFriend() && !character.isDead() && character.mary == Marriage::Never;
@@ -44,12 +38,13 @@ void Planner::weighPeople() {
     for (const Person& character : gameData().roleList) {
         if (character->isChild() || character->isDead() || isNeglected(*character)) continue;
         const int relationship = character->getType8();
-        const double care = temperament_.warmth * (character->isBoyFriend() && character != love ? 0.15 : 0.4);
+        const double care =
+            temperament_.warmth * (character->isBoyFriend() && character != love ? kCareForASuitor : kCareForAFriend);
         wants_.raise(relationship, care, kWarmRelationship);
-        wants_.raise(relationship, 2 * care, kCoolRelationship);
+        wants_.raise(relationship, kCareWhenCool * care, kCoolRelationship);
     }
     if (!love) return;
-    wants_.raise(love->getType8(), 0.5 * temperament_.warmth);
+    wants_.raise(love->getType8(), kCareForHerLove * temperament_.warmth);
     if (love->isMary()) return wants_.raise(love->getType8(), kWorthOfCourting, kCoolRelationship);
     wants_.pursue(EventParameter(love->getSheetInt(RoleCol::Proposal)).getMaryTJ(), kWorthOfCourting);
 }
@@ -60,7 +55,7 @@ void Planner::keepInTouch() {
     const Person love = beloved();
     for (const Person& character : std::vector(life.roleList)) {
         if (!character->isFriend() || character->isDead() || isNeglected(*character)) continue;
-        if (character != love && !chance(0.05 * temperament_.warmth)) continue;
+        if (character != love && !chance(kCallsOnAFriend * temperament_.warmth)) continue;
 
         if (const auto window = hands.visitFriend(menuRowOf(*character)); window && window->canChat()) {
             static_cast<void>(window->onChat());  // the quiz changes nothing
@@ -70,7 +65,7 @@ void Planner::keepInTouch() {
             const bool wantsAChild = window->isHusband() && life.year >= kFirstTriesForAChild &&
                                      std::ssize(roleManage().getChildArray()) < temperament_.childrenWanted;
             if (wantsAChild && !hands.isLifeOver() && WrokParameter(ActivityId::HaveChild).isAge(false) &&
-                chance(0.1)) {
+                chance(kAsksForAChild)) {
                 window->onAddChild();
             }
         }
@@ -81,11 +76,11 @@ void Planner::keepInTouch() {
 // One child gets her time in a month, unless she needs it for herself.
 void Planner::raiseChildren() {
     const auto children = roleManage().getChildArray();
-    if (children.empty() || wants_.of(Attr::Health) > kWorthOfCourting) return;
+    if (children.empty() || wants_.of(Attr::Health) > kSelfBeforeChildren) return;
     const Person child = anyOf(children);
     const double age = child->getSXValue(Attr::Age);
     const bool young = age < ChildVisit::kGrownUpAge;
-    if (child->isDead() || !chance((young ? 0.3 : 0.08) * temperament_.warmth)) return;
+    if (child->isDead() || !chance((young ? kVisitsAYoungChild : kVisitsAGrownChild) * temperament_.warmth)) return;
 
     if (const auto window = hands.visitChild(*child)) {
         window->onChat();
@@ -93,9 +88,9 @@ void Planner::raiseChildren() {
         hands.settle();
         const bool mayPay = savings() > reserve_ + income();
         if (hands.isLifeOver()) return;
-        if (young && mayPay && chance(0.6)) {
+        if (young && mayPay && chance(kPaysForALesson)) {
             window->onM1();
-        } else if (age >= kChildOldEnoughToMarry && mayPay && !child->isMary() && chance(0.7)) {
+        } else if (age >= kChildOldEnoughToMarry && mayPay && !child->isMary() && chance(kArrangesAMatch)) {
             window->onM3();
         } else {
             window->onM2();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "tools/autoplay/Chance.h"
 #include "tools/autoplay/Planner.h"
 #include "tools/autoplay/Wanderer.h"
 
@@ -20,8 +19,8 @@ std::unique_ptr<Player> Player::make(Strategy strategy, life::HeadlessGame& game
     return std::make_unique<Planner>(strategy, game);
 }
 
-bool Player::accepts(const life::EventParameter&) { return chance(0.5); }
+bool Player::accepts(const life::EventParameter&) { return chance(weights::kIdleAccepts); }
 
-bool Player::guessesRight() { return chance(0.5); }
+bool Player::guessesRight() { return chance(weights::kIdleGuessesRight); }
 
 }  // namespace autoplay

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tools/autoplay/Hands.h"
+#include "tools/autoplay/Weights.h"
 
 namespace autoplay {
 
@@ -36,7 +37,7 @@ public:
     bool guessesRight() override;
     bool watchesAdvert() override { return false; }
     bool renewsLease() override { return true; }
-    double weddingBudget() override { return 0.5; }
+    double weddingBudget() override { return weights::kPlainWeddingBudget; }
 
     Hands hands;
 };

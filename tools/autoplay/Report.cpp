@@ -23,13 +23,14 @@ using runtime::toText;
 using Counts = LifeStory::Counts;
 using Test = std::function<bool(const LifeStory&)>;
 
-constexpr int kDecade = 10;
 constexpr int kFirstFullDecade = 20;
 constexpr int kLeastEventsInADecade = 15;
 constexpr int kLatestEnd = 100;
 /// "Usually", in percent.
 constexpr double kUsually = 80;
 constexpr std::size_t kMostListed = 12;
+/// A row that comes up in no more than one life in this many is listed as seldom.
+constexpr int kSeldom = 200;
 
 std::string rounded(double number) { return toText(runtime::toInt64(number + 0.5)); }
 std::string tenths(double number) { return toText(static_cast<double>(runtime::toInt64(number * 10 + 0.5)) / 10); }
@@ -191,7 +192,7 @@ private:
 };
 
 void measureReach(std::ostream& out, const Group& all, Goals& goals) {
-    const int few = static_cast<int>(all.lives.size()) / 200;
+    const int few = static_cast<int>(all.lives.size()) / kSeldom;
     const auto named = [](const ParameterSheet& row) { return !row.getName1().empty(); };
     const auto ofType = [](int type) {
         return rowsWhere<WrokParameter>([type](const auto& row) { return row.isType(type); });

@@ -6,16 +6,14 @@
 #include "life/records/FriendParameter.h"
 #include "life/records/GZParameter.h"
 #include "life/records/WrokParameter.h"
-#include "tools/autoplay/Chance.h"
 #include "tools/autoplay/Rows.h"
+#include "tools/autoplay/Weights.h"
 
 namespace autoplay {
 namespace {
 
 using namespace life;
-
-constexpr int kGraduateAge = 23;
-constexpr int kDreams = 2;
+using namespace weights;
 
 IdList workOfType(int type) {
     return rowsWhere<WrokParameter>([type](const auto& work) { return work.isType(type); });
@@ -36,8 +34,8 @@ IdList drawCareerPlan(Strategy strategy) {
 
     IdList plan;
     addStepUp(plan, firstJobs);
-    if (strategy == Strategy::Career && chance(0.7)) addStepUp(plan, jobs);
-    if (strategy == Strategy::Business || (strategy == Strategy::Family && chance(0.2))) {
+    if (strategy == Strategy::Career && chance(kPlansAStepUp)) addStepUp(plan, jobs);
+    if (strategy == Strategy::Business || (strategy == Strategy::Family && chance(kFamilyPlansABusiness))) {
         if (!businesses.empty()) plan.push_back(anyOf(businesses));
         if (strategy == Strategy::Business) addStepUp(plan, businesses);
     }
@@ -58,18 +56,18 @@ DataList drawDreams() {
 
 Temperament::Temperament(Strategy strategy)
     : ambitious(isAmbitious(strategy)),
-      thrift(ambitious ? between(2, 3.5) : between(1, 2.5)),
-      warmth(ambitious ? between(0.5, 1.5) : between(1.5, 3)),
-      loveOfComfort(chance(0.15) ? between(0.1, 0.3) : 0),
-      patienceForAdverts(chance(0.5) ? 0 : between(0.3, 1)),
+      thrift(between(ambitious ? kAmbitiousThrift : kThrift)),
+      warmth(between(ambitious ? kAmbitiousWarmth : kWarmth)),
+      loveOfComfort(chance(kLovesComfort) ? between(kLoveOfComfort) : 0),
+      patienceForAdverts(chance(kWatchesNoAdvert) ? 0 : between(kPatienceForAdverts)),
       careerPlan(drawCareerPlan(strategy)),
-      settlesAt(28 + runtime::randomBelow(8)),
-      neglectsMarriage(chance(ambitious ? 0.25 : 0.05)),
-      childrenWanted(ambitious ? runtime::randomBelow(3) : 1 + runtime::randomBelow(4)),
-      weddingBudget(between(0.2, 1)),
+      settlesAt(between(kSettlesAt)),
+      neglectsMarriage(chance(ambitious ? kAmbitiousNeglectsMarriage : kNeglectsMarriage)),
+      childrenWanted(between(ambitious ? kAmbitiousChildrenWanted : kChildrenWanted)),
+      weddingBudget(between(kWeddingBudget)),
       dreams(drawDreams()) {
     const IdList men = rowsWhere<FriendParameter>([](const auto& role) { return role.isBoyFriend(); });
-    if (!men.empty() && (!ambitious || chance(0.7))) dreamHusband = anyOf(men);
+    if (!men.empty() && (!ambitious || chance(kAmbitiousDreamsOfAHusband))) dreamHusband = anyOf(men);
 }
 
 }  // namespace autoplay

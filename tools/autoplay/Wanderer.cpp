@@ -13,10 +13,7 @@ namespace autoplay {
 namespace {
 
 using namespace life;
-
-constexpr int kTriesAMonth = 8;
-constexpr int kLeastUsefulStamina = 5;
-constexpr double kChanceOfRashness = 0.03;
+using namespace weights;
 
 /// Borrowing, and giving up her work or her lease. Taken as often as any other row, these end every life by 25.
 bool isRash(const ParameterSheet& row) {
@@ -30,10 +27,12 @@ bool isRash(const ParameterSheet& row) {
 }  // namespace
 
 void Wanderer::spendMonth() {
+    // Each page comes up as often as it stands here.
     static const std::vector kButtons{StatusActions::onGame,   StatusActions::onGame,   StatusActions::onGame,
                                       StatusActions::onFriend, StatusActions::onFriend, StatusActions::onWrok,
                                       StatusActions::onWrok,   StatusActions::onGold};
-    for (int tries = 0; tries < kTriesAMonth && gameData().getSXValue(Attr::Stamina) >= kLeastUsefulStamina; ++tries) {
+    for (int tries = 0; tries < kWandererTriesAMonth && gameData().getSXValue(Attr::Stamina) >= kWandererLeastStamina;
+         ++tries) {
         if (!hands.follow({anyOf(kButtons), {}})) return;
         hands.settle();
         tapAnyRow();
@@ -41,7 +40,7 @@ void Wanderer::spendMonth() {
     }
     if (hands.isLifeOver() || gameData().month != Month::December) return;
     goShopping();
-    if (chance(0.2)) StatusActions::onModel();
+    if (chance(kWandererClimbs)) StatusActions::onModel();
     hands.backToStatusScreen();
 }
 
@@ -52,12 +51,14 @@ void Wanderer::tapAnyRow() {
             return GiftActions::offerToCharity(std::static_pointer_cast<GiftParameter>(row));
         }
         if (!Hands::takesTaps(*row)) return;
-        if (isRash(*row) && !chance(kChanceOfRashness)) return;
+        if (isRash(*row) && !chance(kWandererRashness)) return;
         hands.tap(row);
         const auto next = hands.top<ListWindow>();
         list = next == list ? nullptr : next;
     }
-    hands.confirm(chance(0.1) ? Answer::No : chance(0.15) ? Answer::SecondOk : Answer::Ok);
+    hands.confirm(chance(kWandererRefuses)          ? Answer::No
+                  : chance(kWandererTakesSecondWay) ? Answer::SecondOk
+                                                    : Answer::Ok);
     if (const auto window = hands.top<FriendWindow>()) pressAnyButton(*window);
     if (const auto window = hands.top<ChildWindow>()) pressAnyButton(*window);
 }
@@ -71,10 +72,10 @@ void Wanderer::pressAnyButton(FriendWindow& window) {
     if (window.canSendMessage()) window.onOK();
     hands.settle();
     if (hands.isLifeOver()) return;
-    if (chance(0.1) && window.onGift()) return GiftActions::offerToSell(anyOf(window.myData->giftList));
+    if (chance(kWandererSellsAGift) && window.onGift()) return GiftActions::offerToSell(anyOf(window.myData->giftList));
     hands.settle();
     if (!window.canDate()) return;
-    if (window.isHusband() && chance(0.2)) return window.onAddChild();
+    if (window.isHusband() && chance(kWandererWantsAChild)) return window.onAddChild();
     window.onDate(runtime::randomBelow(FriendVisit::kDates));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/autoplay/Chance.h"
 #include "tools/autoplay/Player.h"
+#include "tools/autoplay/Weights.h"
 
 namespace autoplay {
 
@@ -11,8 +11,8 @@ public:
     using Player::Player;
 
     void spendMonth() override;
-    bool watchesAdvert() override { return chance(0.5); }
-    bool renewsLease() override { return chance(0.9); }
+    bool watchesAdvert() override { return chance(weights::kWandererWatchesAdvert); }
+    bool renewsLease() override { return chance(weights::kWandererRenewsLease); }
 
 private:
     void tapAnyRow();

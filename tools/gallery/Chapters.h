@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tour.h"
+#include "tools/gallery/Tour.h"
 
 /// Each chapter starts from a game that has never been launched.
 namespace gallery {

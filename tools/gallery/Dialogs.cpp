@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "Chapters.h"
 #include "life/managers/AEventManage.h"
 #include "life/managers/MessageManage.h"
 #include "life/managers/RoleManage.h"
@@ -18,6 +17,7 @@
 #include "life/windows/Skins.h"
 #include "life/windows/WindowLayer.h"
 #include "runtime/core/Numbers.h"
+#include "tools/gallery/Chapters.h"
 
 namespace gallery {
 namespace {

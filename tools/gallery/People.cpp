@@ -1,6 +1,5 @@
 // Friends, the family, and the book that remembers them.
 
-#include "Chapters.h"
 #include "life/managers/AEventManage.h"
 #include "life/managers/AdAwardManage.h"
 #include "life/managers/RoleManage.h"
@@ -17,6 +16,7 @@
 #include "life/state/UserData.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Random.h"
+#include "tools/gallery/Chapters.h"
 
 namespace gallery {
 namespace {

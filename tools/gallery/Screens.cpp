@@ -1,6 +1,5 @@
 // The way into a life, the status screen and its lists, the gem board and the tools of a debug build.
 
-#include "Chapters.h"
 #include "bridge/platform/PlatformAttribute.h"
 #include "life/config/SXConfig.h"
 #include "life/records/Attr.h"
@@ -17,6 +16,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/movie/SymbolDomain.h"
 #include "tests/support/GemPlayer.h"
+#include "tools/gallery/Chapters.h"
 
 namespace gallery {
 namespace {

@@ -1,4 +1,4 @@
-#include "Tour.h"
+#include "tools/gallery/Tour.h"
 
 #include <utility>
 
@@ -15,6 +15,7 @@ using runtime::toText;
 /// A drag by a page of rows, slow enough not to fling the list.
 constexpr runtime::Point kPageFoot{240, 640};
 constexpr runtime::Point kPageHead{240, 280};
+constexpr int kPageDragFrames = 90;
 
 }  // namespace
 
@@ -70,7 +71,7 @@ void Tour::shootList(const std::string& name) {
     for (std::vector<std::string> shown; shown != texts(); settle()) {
         shown = texts();
         snap(name);
-        drag(kPageFoot, kPageHead, 90);
+        drag(kPageFoot, kPageHead, kPageDragFrames);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Chapters.h"
+#include "tools/gallery/Chapters.h"
 
 namespace {
 

@@ -10,9 +10,6 @@ namespace {
 
 using framework::ArrayTool;
 
-/// In the month column: the age column holds an age and a month. The second is for month and trigger events alone.
-constexpr int kExactDate = 0;
-constexpr int kExactDateInMonthsRun = 10001;
 /// In the chance column: the conditions count the runs of activity types.
 constexpr int kTestsActivityTypes = 1;
 
@@ -33,7 +30,7 @@ bool EventParameter::isTJReady(int trigger) const {
 bool EventParameter::isReady(int trigger) const {
     if (isUsedUp()) return false;
     if (getType() == EventType::Child && runType() != RunType::Characters) return false;
-    return isTypeReady(trigger) || (getSheetInt(EventCol::Month) == kExactDate && isExactDate());
+    return isTypeReady(trigger) || (getSheetInt(EventCol::Month) == EventMonth::ExactDate && isExactDate());
 }
 
 // The counter is only ever set to 1, so a higher limit never stops an event.
@@ -62,7 +59,7 @@ bool EventParameter::isType3(int trigger) const {
     const int context = getSheetInt(EventCol::Trigger);
     if (context == RunType::Month && runType() != RunType::Month) return false;
     if (isUsedUp()) return false;
-    if (getSheetInt(EventCol::Month) == kExactDateInMonthsRun && isExactDate()) return true;
+    if (getSheetInt(EventCol::Month) == EventMonth::ExactDateInMonthsRun && isExactDate()) return true;
     if (context != RunType::Month && context == runType() && ArrayTool::hasID(getIds(EventCol::Month, ','), trigger)) {
         return true;
     }

@@ -98,6 +98,12 @@ constexpr int EndsLife = 1;
 constexpr int OnPlayer = 2;  ///< a child's event whose awards go to the player
 }  // namespace EventOutcome
 
+/// An event's month column when it holds no month: the age column then holds an age and a month.
+namespace EventMonth {
+constexpr int ExactDate = 0;
+constexpr int ExactDateInMonthsRun = 10001;  ///< for monthly and repeatable events alone
+}  // namespace EventMonth
+
 namespace EventAdvert {
 constexpr int None = 0;
 constexpr int DoubleGains = 1;

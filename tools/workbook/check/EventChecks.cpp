@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "life/state/Calendar.h"
 #include "life/windows/Skins.h"
+#include "life/windows/WeddingDialog.h"
 #include "tools/workbook/check/SheetChecks.h"
 #include "tools/workbook/check/Targets.h"
 
@@ -9,13 +12,17 @@ namespace {
 using namespace life;
 
 constexpr int kCertain = 100;
-/// In the month column of types 3 and 31: the age column holds an age and a month.
-constexpr int kExactDate = 10001;
 /// In the chance column: the conditions count the runs of activity types.
 constexpr int kCountsTypes = 1;
 constexpr int kAnswers = 2;
 constexpr int kChildAnswers = 3;
-constexpr Money kCheapestWedding = 38000;
+
+/// The cheapest option of every group.
+constexpr Money cheapestWedding() {
+    Money sum = 0;
+    for (const auto& group : WeddingDialog::priceList) sum += std::ranges::min(group);
+    return sum;
+}
 
 bool isActivityType(int type) {
     for (ParameterSheet activity(Sheet::Activities, 1); activity.exists(); ++activity.id) {
@@ -60,7 +67,7 @@ void checkMonthlyTiming(const CheckedRow& row) {
         row.need({EventCol::Month});
         return row.idsOf(EventCol::Month, ',', trigger == RunType::AfterActivity ? Any::Activity : Any::Message);
     }
-    if (row.getSheetInt(EventCol::Month) == kExactDate) return checkExactDate(row);
+    if (row.getSheetInt(EventCol::Month) == EventMonth::ExactDateInMonthsRun) return checkExactDate(row);
     checkAgeRange(row);
     checkMonthAndChance(row);
     row.needWithin(EventCol::Form, EventForm::Choice, EventForm::Result);
@@ -120,7 +127,7 @@ void checkEvent(const CheckedRow& row) {
     }
     if (row.getType() == EventType::Child) checkChildEvent(row);
     if (row.getType() == EventType::Proposal && !isChildsHint(row.id)) {
-        row.expect(row.getDataA(EventCol::Awards).front().wholeValue() >= kCheapestWedding, EventCol::Awards,
+        row.expect(row.getDataA(EventCol::Awards).front().wholeValue() >= cheapestWedding(), EventCol::Awards,
                    "the bride price must cover the cheapest wedding, which cannot be refused");
     }
 }
