@@ -39,7 +39,7 @@ public:
     /// A notice above every scene.
     void addInfo(std::string text);
 
-    /// Seconds since the last video request.
+    /// Seconds since the last video request. A run starts past the cooldown, so its first video may come at once.
     int time = 60;
 
 private:

@@ -8,7 +8,6 @@
 #include "life/managers/AdAwardManage.h"
 #include "life/managers/FDManage.h"
 #include "life/managers/MessageManage.h"
-#include "life/records/Attr.h"
 #include "life/records/GiftParameter.h"
 #include "life/records/MenuParameter.h"
 #include "life/records/MessageParameter.h"

@@ -2,6 +2,7 @@
 #include "life/config/LC.h"
 #include "life/config/SXConfig.h"
 #include "life/records/MenuParameter.h"
+#include "life/windows/Skins.h"
 #include "tests/life/turn/TurnTest.h"
 
 namespace life {
@@ -215,6 +216,31 @@ TEST_F(ActivityEngine, GroupsPayPrestigeAtAGatheringAndAnInvestmentIsBoughtOnce)
     dialog()->onOK();
     EXPECT_EQ(toasts.back(), LC::timeNoReady);
     EXPECT_EQ(money(), 100);
+}
+
+TEST_F(ActivityEngine, AConfirmationsLabelsFollowItsTypeAndItsRowMayNameTheSkin) {
+    activity(200, ActivityType::Date, "看海", {{ActivityCol::Icon, 6}});
+    activity(201, ActivityType::Date, "看海", {{ActivityCol::Skin, 3}});
+    activity(ActivityId::Funeral, ActivityType::Single, "葬礼");
+    activity(88, ActivityType::Investment, "民宿", {{ActivityCol::Amount, 6}});
+    const struct {
+        int id;
+        const char* labels;
+        std::string skin;
+    } cases[] = {
+        {200, "约//不约", Skin::Date},
+        {201, "约//不约", Skin::yesNo(3)},
+        {ActivityId::Funeral, "参加葬礼//知道了", Skin::YesNo},
+        {88, "同意//不同意", Skin::YesNo},
+        {kShop, "创业//放弃", Skin::YesNo},
+    };
+    for (const auto& [id, labels, skin] : cases) {
+        EXPECT_EQ(outcomeOf(id), labels) << id;
+        EXPECT_EQ(YesNoDialog::className(), skin) << id;
+    }
+    EXPECT_EQ(dialog()->myYesNoData->iconID, 0);
+    outcomeOf(200);
+    EXPECT_EQ(dialog()->myYesNoData->iconID, 6);
 }
 
 TEST_F(ActivityEngine, MenusListWhatTheAgeTheModeAndTheCastAllow) {
