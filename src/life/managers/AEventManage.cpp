@@ -98,7 +98,7 @@ std::shared_ptr<YesNoDialog> open(const Event& event, const std::shared_ptr<YesN
 }
 
 bool isForMonthlyPassAlone(const EventParameter& event) {
-    return event.getSheetInt(EventCol::Trigger) == RunType::Month && event.getSheetInt(EventCol::Month) != 0;
+    return event.getSheetInt(EventCol::Trigger) == RunType::Month;
 }
 
 bool endsTheWalk(int type) {

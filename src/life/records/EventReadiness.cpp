@@ -29,6 +29,11 @@ bool EventParameter::isTJReady(int trigger) const {
 
 bool EventParameter::isReady(int trigger) const {
     if (isUsedUp()) return false;
+    // Not even on its exact date does such an event come after an activity or a message.
+    if (isTypeArray({EventType::Monthly, EventType::Repeatable}) && getSheetInt(EventCol::Trigger) == RunType::Month &&
+        runType() != RunType::Month) {
+        return false;
+    }
     if (getType() == EventType::Child && runType() != RunType::Characters) return false;
     return isTypeReady(trigger) || (getSheetInt(EventCol::Month) == EventMonth::ExactDate && isExactDate());
 }
@@ -57,7 +62,6 @@ bool EventParameter::isTypeReady(int trigger) const {
 
 bool EventParameter::isType3(int trigger) const {
     const int context = getSheetInt(EventCol::Trigger);
-    if (context == RunType::Month && runType() != RunType::Month) return false;
     if (isUsedUp()) return false;
     if (getSheetInt(EventCol::Month) == EventMonth::ExactDateInMonthsRun && isExactDate()) return true;
     if (context != RunType::Month && context == runType() && ArrayTool::hasID(getIds(EventCol::Month, ','), trigger)) {

@@ -47,6 +47,17 @@ TEST_F(LifeEvents, AYearlyEventComesEveryJanuaryWithoutTakingTheMonth) {
     EXPECT_EQ(fired(), IdList{2});
 }
 
+TEST_F(LifeEvents, AMonthsEventOnAnExactDateWaitsForTheMonthsPass) {
+    event(1, EventType::Monthly, EventForm::Result, 0, {{EventCol::Ages, "20-5"}});
+    setDate(20, 5);
+    set(Attr::Money, 600);
+    perform(kFlat);
+    EXPECT_EQ(fired(), IdList{});
+
+    runMonth(20, 5);
+    EXPECT_EQ(fired(), IdList{1});
+}
+
 TEST_F(LifeEvents, AYesNoEventPaysItsCostOrTakesItsRefusal) {
     event(1, EventType::Fallback, EventForm::YesNo, 5,
           {{EventCol::Body, "去吗"},
