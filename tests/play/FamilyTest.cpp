@@ -3,6 +3,7 @@
 #include "life/records/EventParameter.h"
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
+#include "life/state/Shared.h"
 #include "life/windows/Skins.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Scheduler.h"
@@ -88,6 +89,24 @@ TEST_F(Family, SheAcceptsPaysForTheWeddingAndSeesTheChartAYearOn) {
     EXPECT_EQ(textOf("txt1"), "第1年");
     EXPECT_EQ(textOf("txt2"), toText(man->xfList.front()));
     EXPECT_GT(runtime::Scheduler::instance().idleMilliseconds().value_or(1), 0) << "the chart lets the game sleep";
+}
+
+TEST_F(Family, AWeddingWhileHisWindowIsOpenBringsItsChartButtonOnlyAtTheNextVisit) {
+    const Person man = know(kMan, 70);
+    visit(man);
+    ASSERT_TRUE(find("onOK"));
+    ASSERT_FALSE(find("onMaryInfo"));
+
+    man->addMary();
+    broadcastStateChange();
+    EXPECT_TRUE(find("onAddChild")) << "the husband's own buttons follow at once";
+    EXPECT_FALSE(find("onOK"));
+    EXPECT_FALSE(find("onMaryInfo")) << "what the window offers was settled as it opened";
+
+    dismissUntil();
+    visit(man);
+    EXPECT_TRUE(find("onMaryInfo"));
+    EXPECT_FALSE(find("onOK"));
 }
 
 TEST_F(Family, ALongMarriagesChartOpensOnItsLatestYearsAndDragsBack) {

@@ -42,6 +42,12 @@ BoyWin::BoyWin() : PersonWin("BoyWinUI") {
     addOperation("onMaryInfo", [] { windowsLayer().addMaryInfo(); });
     addOperation("txtMcB1", [this] { getBtn("txtMcB1").setVisible(false); });
 
+    // What the window offers is settled as it opens: a wedding while it is open shows its chart at the next visit.
+    const auto& subject = *visit_.myData;
+    getBtn("onOK").setVisible(!subject.isMary());
+    getBtn("onMaryInfo").setVisible(subject.isMary());
+    getBtn("onLookGirl").setVisible(subject.isBoy());
+
     addFriendDebugBar(*this, visit_.myData);
     BoyWin::onInfo();
     getBtn("txtMcB1").setVisible(false);
@@ -70,12 +76,9 @@ void BoyWin::showProfile() {
 }
 
 void BoyWin::showButtons() {
-    const auto& subject = *visit_.myData;
     getMc("newMc").setVisible(visit_.isGift);
-    getBtn("onOK").setVisible(!subject.isMary());
-    getBtn("onMaryInfo").setVisible(subject.isMary());
-    getBtn("onLookGirl").setVisible(subject.isBoy());
     getBtn("onAddChild").setVisible(visit_.isHusband());
+    if (visit_.isHusband()) getBtn("onOK").setVisible(false);
 
     if (!visit_.canSendMessage()) disable(getBtn("onOK"));
     if (!visit_.canChat()) {
