@@ -23,7 +23,7 @@ IdList onlyEntry(const IdList& ids, std::size_t index) { return index < ids.size
 /// The messages that may follow the activity. A date has a good and a plain one, a purchase one for each way to pay.
 IdList candidatesAfter(const WrokParameter& activity) {
     IdList ids = activity.getMenuListID();
-    if (activity.isType(ActivityType::Date) && activity.getType21() == 1) {
+    if (activity.isType(ActivityType::Date) && activity.isFlagged()) {
         const auto& partner = systemData().selectFriendParameter;
         return onlyEntry(ids, (partner && partner->isMary()) || activity.isRate18() ? 0 : 1);
     }

@@ -115,7 +115,7 @@ void WrokManage::addRunWrokParameter(Activity activity) {
         selection.selectRows(activity->getName1(), activity->getMenuList());
         return windows().addWin1();
     }
-    if (activity->isType(ActivityType::Gift) && activity->getType21() == 1) return giveForAdvert();
+    if (activity->isType(ActivityType::Gift) && activity->isFlagged()) return giveForAdvert();
     if (activity->isType(ActivityType::GameOfChance)) return onOK2();
     if (activity->isBuyHomeType()) {
         if (gameData().getItemData(activity->id)) return offerEndOfLease(activity, model->txt1);
@@ -123,7 +123,7 @@ void WrokManage::addRunWrokParameter(Activity activity) {
     }
     if (activity->isBag == 1) return offerSale();
     if (!isReady()) return;
-    if (activity->getType14() == 1) return offerPurchase();
+    if (activity->offersLoan()) return offerPurchase();
     confirm();
 }
 
@@ -226,7 +226,7 @@ void WrokManage::onSellHomeOK() {
     if (item->isType(ActivityType::Loan)) {
         if (!life.isGold(item->getBackPrice())) return;
         life.removeUserWrokList(*item);
-    } else if (item->getType14() == 1 && YesNoDialog::okID() == Answer::SecondOk) {
+    } else if (item->offersLoan() && YesNoDialog::okID() == Answer::SecondOk) {
         if (!life.isGold(item->getBackPrice())) return;
         item->state = OwnedState::Paid;
         return broadcastStateChange();

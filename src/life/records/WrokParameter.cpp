@@ -44,7 +44,7 @@ DataList WrokParameter::getUseList2() const {
 }
 
 bool WrokParameter::isUseGoldType() const {
-    return isType(ActivityType::Date) || (isType(ActivityType::Single) && getType21() == 1);
+    return isType(ActivityType::Date) || (isType(ActivityType::Single) && isFlagged());
 }
 
 // "10-s-36-2" is twice the player's attribute 36, in money.

@@ -44,6 +44,13 @@ public:
     int getType10() const { return getSheetInt(ActivityCol::Result); }
     int getType14() const { return getSheetInt(ActivityCol::OffersLoan); }
     int getType21() const { return getSheetInt(ActivityCol::Flag); }
+    /// The value of columns 14 and 21 that sets their flag.
+    static constexpr int kFlagOn = 1;
+    /// Buying it offers a loan.
+    bool offersLoan() const { return getType14() == kFlagOn; }
+    /// Its type's flag: a gift given for an advert, a date whose follow-up is one of two messages, a pastime priced
+    /// like a date.
+    bool isFlagged() const { return getType21() == kFlagOn; }
     Money getValue18() const { return getSheetMoney(ActivityCol::Amount); }
     double getValue19() const { return getSheetNumber(ActivityCol::Factor); }
     int getWrokNum() const { return getSheetInt(ActivityCol::RunLimit); }

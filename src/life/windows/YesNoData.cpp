@@ -77,7 +77,7 @@ void YesNoData::addSell() {
     const WrokParameter& item = *myWrokParameter;
     if (item.isType(ActivityType::Loan)) return label(*this, "还款", "取消");
     label(*this, "出售", "不出售");
-    if (item.isType(ActivityType::Property) && item.getType14() == 1 && item.isOnLoan()) {
+    if (item.isType(ActivityType::Property) && item.offersLoan() && item.isOnLoan()) {
         okButtonName2 = "提前还款";
     }
 }
