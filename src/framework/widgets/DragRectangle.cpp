@@ -95,10 +95,12 @@ void DragRectangle::springBackY() {
 }
 
 void DragRectangle::onNewX() {
-    if (mc->width() < maskPoint.x || mc->x() > 0) {
-        glide({.x = 0});
-    } else if (mc->x() < -rectMax.width) {
+    // Content beyond its left limit goes back to it even when that limit lies right of the start.
+    const bool isNarrow = mc->width() < maskPoint.x;
+    if (!isNarrow && mc->x() < -rectMax.width) {
         glide({.x = -rectMax.width});
+    } else if (isNarrow || mc->x() > 0) {
+        glide({.x = 0});
     }
 }
 

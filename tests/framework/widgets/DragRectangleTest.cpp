@@ -90,6 +90,15 @@ TEST_F(DragRectangleTest, AnnouncesEveryReleaseUntilTheContentLeavesTheStage) {
     EXPECT_TRUE(isAsleep());
 }
 
+TEST_F(DragRectangleTest, AHorizontalListHeldPastItsLeftLimitReturnsToIt) {
+    open(480, 400, DragRectangle::dragX);
+    list->rectMax.width = -100;  // A limit to the right of the start comes before the start itself.
+    content->setX(50);
+    list->onNewX();
+    driver.advance(600);
+    EXPECT_EQ(content->x(), 100);
+}
+
 TEST_F(DragRectangleTest, SnapsToPagesAndMovesTheMarker) {
     open(1380, 400, DragRectangle::dragX);
     list->setPageX();
