@@ -48,7 +48,7 @@ bool isPastime(const Offer& offer) {
            offer.type == ActivityType::Single;
 }
 
-bool isSuitor(const FriendParameter& man) { return man.isBoyFriend() && !man.isDead() && man.mary == Marriage::Never; }
+bool isSuitor(const FriendParameter& man) { return man.isBoyFriend() && !man.isOver() && man.mary == Marriage::Never; }
 
 /// The man she is closest to among those who may propose, the first she met of equals; null when there is none.
 Person suitor() {
@@ -168,7 +168,8 @@ void CarefulPlayer::goOnDate(const Person& man) {
     if (!best) return;
     visit(man);
     dismissUntil(kManWindow);
-    press("onM" + std::to_string(best->dateButton + 1));
+    // He may have no time for her, today or at all.
+    if (const std::string button = "onM" + std::to_string(best->dateButton + 1); game_.canTap(button)) press(button);
     answerAll();
 }
 
