@@ -57,7 +57,9 @@ private:
     ScopedVariable sound_{"SDL_AUDIODRIVER", "dummy"};
     runtime::Window window_{"栀屿物语"};
     GameDriver game_{{.headless = false}};
-    CarefulPlayer player_{game_, 1};
+    // She marries, has a child and runs a business, so that the life also opens the gem board and its scene each
+    // November: a single life that never leaves the menus would leave out the screens that hold the most.
+    CarefulPlayer player_{game_, 1, {.family = true, .business = true}};
     int frames_ = 0;
 };
 

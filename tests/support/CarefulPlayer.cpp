@@ -3,11 +3,14 @@
 #include <array>
 
 #include "life/managers/AEventManage.h"
+#include "life/managers/RoleManage.h"
 #include "life/records/Attr.h"
+#include "life/records/EventParameter.h"
+#include "life/records/Rows.h"
 #include "life/state/GameData.h"
 #include "life/windows/Skins.h"
 #include "screens/dialogs/GameOver.h"
-#include "tests/support/LifeSetup.h"
+#include "tests/support/GemPlayer.h"
 #include "tools/autoplay/Lives.h"
 #include "tools/autoplay/Offers.h"
 
@@ -30,6 +33,14 @@ constexpr int kMostNotches = 8;
 constexpr double kRowsX = 240;
 constexpr double kRowsTop = 280;
 constexpr double kRowsBottom = 630;
+/// A business she opens costs at most this share of her savings.
+constexpr double kShareForABusiness = 0.5;
+constexpr int kChildrenWanted = 2;
+/// She tries for a child once a year, in May.
+constexpr int kMonthForAChild = 5;
+constexpr char kSale[] = "年终大促";
+constexpr char kTakeTheScore[] = "收下奖金";
+constexpr char kManWindow[] = "BoyWinUI";
 
 double effectOn(int attribute, const Offer& offer) {
     double sum = 0;
@@ -45,6 +56,20 @@ bool isWithinReach(const Offer& offer) {
 bool isPastime(const Offer& offer) {
     return offer.type == ActivityType::Plain || offer.type == ActivityType::Tiring ||
            offer.type == ActivityType::Single;
+}
+
+bool isSuitor(const FriendParameter& man) { return man.isBoyFriend() && !man.isOver() && man.mary == Marriage::Never; }
+
+/// The man she is closest to among those who may propose, the first she met of equals; null when there is none.
+Person suitor() {
+    Person closest;
+    for (const Person& man : gameData().roleList) {
+        if (!isSuitor(*man)) continue;
+        const double relationship = valueOf(man->getType8());
+        const double best = closest ? valueOf(closest->getType8()) : -1;
+        if (relationship > best || (relationship == best && man->id < closest->id)) closest = man;
+    }
+    return closest;
 }
 
 }  // namespace
@@ -75,8 +100,21 @@ void CarefulPlayer::spendMonth() {
             return isPastime(offer) ? effectOn(vital, offer) / (kPriceOffset + offer.price) : 0;
         });
     }
+    if (hopes_.business && !life.runsBusiness() && valueOf(Attr::Homes) > 0 && valueOf(Attr::Retired) == 0) {
+        doBest([](const Offer& offer) {
+            const bool affordable = offer.price <= kShareForABusiness * valueOf(Attr::Money);
+            return offer.type == ActivityType::Business && affordable ? 1 / offer.price : 0;
+        });
+    }
     if (life.wrokID == 0) {
         doBest([this](const Offer& offer) { return offer.type == ActivityType::PartTime ? dice_.between(0, 1) : 0; });
+    }
+    if (hopes_.family && !isOver()) {
+        if (const Person& husband = roleManage().myMaryRole) {
+            if (life.month == kMonthForAChild) haveAChild(husband);
+        } else if (const Person man = suitor()) {
+            court(man);
+        }
     }
     if (life.month % 3 == 0 && !isOver()) lookAround();
 }
@@ -114,16 +152,77 @@ void CarefulPlayer::lookAround() {
     answerAll();
 }
 
+void CarefulPlayer::court(const Person& man) {
+    for (const DataA& wish : EventParameter(man->getSheetInt(RoleCol::Proposal)).getMaryTJ()) {
+        if (isOver() || !wish.isAmount() || valueOf(wish.id) >= wish.value) continue;
+        if (wish.id == man->getType8()) {
+            goOnDate(man);
+        } else {
+            doBest([&wish](const Offer& offer) { return effectOn(wish.id, offer) / (kPriceOffset + offer.price); });
+        }
+    }
+}
+
+// The date that does most for their relationship for its price, if he has the time.
+void CarefulPlayer::goOnDate(const Person& man) {
+    const Offer* best = nullptr;
+    double bestWorth = 0;
+    const auto offers = autoplay::listOffers();
+    for (const Offer& offer : offers) {
+        if (offer.partner != man || !offer.isOpen() || offer.price > valueOf(Attr::Money)) continue;
+        const double worth = effectOn(man->getType8(), offer) / (kPriceOffset + offer.price);
+        if (worth <= bestWorth) continue;
+        best = &offer;
+        bestWorth = worth;
+    }
+    if (!best) return;
+    visit(man);
+    dismissUntil(kManWindow);
+    // He may have no time for her, today or at all.
+    if (const std::string button = "onM" + std::to_string(best->dateButton + 1); game_.canTap(button)) press(button);
+    answerAll();
+}
+
+void CarefulPlayer::haveAChild(const Person& husband) {
+    if (roleManage().getChildNum() >= kChildrenWanted || !WrokParameter(ActivityId::HaveChild).isAge(false)) return;
+    visit(husband);
+    dismissUntil(kManWindow);
+    if (game_.canTap("onAddChild")) press("onAddChild");
+    if (game_.canTap("btn/onOK")) press("btn/onOK");
+    answerAll();
+}
+
+void CarefulPlayer::playTheSale() {
+    const GemPlayer gems(game_);
+    gems.waitForBoard();
+    gems.playToTheEnd();
+    pressText(kTakeTheScore);
+    game_.waitUntil([] { return !GemPlayer::hasBoard(); });
+    game_.settle();
+}
+
 bool CarefulPlayer::agrees() {
     if (topWindowSays(AEventManage::kLeaseQuestion)) return true;
-    return topWindow() != Skin::Wedding && dice_.chance(kAgrees);
+    if (topWindow() == Skin::Wedding) return hopes_.family;
+    if (hopes_.business && topWindowSays(kSale)) return true;
+    return dice_.chance(kAgrees);
+}
+
+/// The cheapest wedding, which the dowry and the bride price nearly always cover.
+void CarefulPlayer::holdWedding() {
+    for (const char* option : {"a1/a3", "a2/a3", "a3/a3"}) press(option);
+    press("btn/onOK");
 }
 
 void CarefulPlayer::answerAll() {
     for (int count = 0; count < kMostWindows; ++count) {
         if (game_.find("onCloseAdvert")) watchAdvert();
         if (isOver()) return;
-        if (game_.canTap("btn/onOK") && game_.canTap("btn/onNO") && agrees()) {
+        if (GemPlayer::hasBoard()) {
+            playTheSale();
+        } else if (topWindow() == Skin::Wedding && !game_.canTap("btn/onNO")) {
+            holdWedding();
+        } else if (game_.canTap("btn/onOK") && game_.canTap("btn/onNO") && agrees()) {
             press("btn/onOK");
         } else if (!dismiss()) {
             return;

@@ -1,24 +1,83 @@
 #include "runtime/raster/ImageFile.h"
 
 #include <SDL_image.h>
+#include <png.h>
+
+#include <bit>
+#include <csetjmp>
+#include <cstring>
 
 #include "runtime/movie/Png.h"
 #include "runtime/raster/PixelMath.h"
 #include "runtime/raster/Surfaces.h"
 
 namespace runtime {
+namespace {
+
+// The rows are read as bytes B, G, R, A, which are the 0xAARRGGBB values of Pixels on this order.
+static_assert(std::endian::native == std::endian::little);
+
+struct PngSource {
+    ByteView file;
+    std::size_t read = 0;
+};
+
+void readFromSource(png_structp png, png_bytep into, png_size_t length) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > source.file.size() - source.read) png_error(png, "the file ends early");
+    std::memcpy(into, source.file.data() + source.read, length);
+    source.read += length;
+}
+
+// libpng reports an error by a long jump, so nothing here between setjmp and the end has a destructor.
+bool readPngRows(png_structp png, png_infop info, PngSource& source, Pixels& pixels) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, &source, readFromSource);
+    png_read_info(png, info);
+    // Palettes, small greys and a transparent colour become full colour with alpha, 8 bits deep, as SDL_image has
+    // them: without a gamma correction.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_bgr(png);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const auto width = static_cast<int>(png_get_image_width(png, info));
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    if (png_get_rowbytes(png, info) != sizeof(pixel::Value) * width) return false;
+    pixels = Pixels(width, height);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) png_read_row(png, reinterpret_cast<png_bytep>(pixels.row(y)), nullptr);
+    }
+    return true;
+}
+
+/// Decodes straight into the pixels, so that a large picture is not held twice on the way.
+Pixels decodePng(ByteView file) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    PngSource source{file};
+    Pixels pixels;
+    const bool read = info && readPngRows(png, info, source, pixels);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!read) return {};
+    for (pixel::Value& value : pixels.data) value = pixel::premultiplied(value);
+    return pixels;
+}
+
+Pixels decodeJpg(ByteView file) {
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (!stream) return {};
+    const SdlOwned<SDL_Surface> surface(IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr);
+    SDL_RWclose(stream);
+    return surface ? pixelsOf(*surface) : Pixels();
+}
+
+}  // namespace
 
 std::optional<Pixels> decodeImage(ByteView file) {
-    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    if (!stream) return std::nullopt;
-    SdlOwned<SDL_Surface> surface;
-    if (readPngFacts(file)) {
-        surface.reset(IMG_LoadPNG_RW(stream));
-    } else if (IMG_isJPG(stream)) {
-        surface.reset(IMG_LoadJPG_RW(stream));
-    }
-    SDL_RWclose(stream);
-    Pixels pixels = surface ? pixelsOf(*surface) : Pixels();
+    Pixels pixels = readPngFacts(file) ? decodePng(file) : decodeJpg(file);
     if (pixels.empty()) return std::nullopt;
     return pixels;
 }
