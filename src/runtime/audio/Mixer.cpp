@@ -12,6 +12,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "runtime/core/Numbers.h"
 #include "runtime/system/SharedLibrary.h"
@@ -50,7 +51,8 @@ SDL_RWops* streamOf(ByteView bytes) { return SDL_RWFromConstMem(bytes.data(), st
 
 }  // namespace
 
-/// What the mixer's thread works on. One voice at a time can be streamed; every other is decoded whole, and kept.
+/// What the mixer's thread works on. One voice at a time can be streamed; every other is decoded whole. An effect's
+/// sound is kept; music that could not be streamed is let go once it has played.
 class Mixer::Device : MixerLibrary {
 public:
     ~Device() {
@@ -65,10 +67,12 @@ public:
         if (!open()) return;
         if (voice.streamed && !Mix_PlayingMusic()) return stream(std::move(voice));
 
+        freePlayedMusic();
         int channel = 0;
         while (channel < kChannels && Mix_Playing(channel)) ++channel;
-        Mix_Chunk* const chunk = decode(voice);
-        if (!chunk || channel == kChannels) return;
+        Mix_Chunk* const chunk = voice.streamed ? decodeOnce(voice) : decode(voice);
+        if (chunk && voice.streamed) playingMusic_.push_back({channel, chunk});
+        if (!chunk || channel == kChannels) return freePlayedMusic();
         voiceIds_[channel] = voice.id;
         Mix_Volume(channel, mixerVolume(voice.volume));
         Mix_PlayChannelTimed(channel, chunk, voice.plays - 1, -1);
@@ -91,6 +95,7 @@ public:
 
     /// Closes the device when it was silent at this check and at the one before.
     void checkSilence() {
+        freePlayedMusic();
         const bool silent = Mix_Playing(-1) == 0 && !Mix_PlayingMusic();
         if (std::exchange(wasSilent_, silent) && silent) close();
     }
@@ -109,6 +114,7 @@ private:
         endStream();
         voiceIds_ = {};
         if (std::exchange(open_, false)) Mix_CloseAudio();
+        freePlayedMusic();
     }
 
     void stream(Voice voice) {
@@ -127,9 +133,23 @@ private:
 
     Mix_Chunk* decode(const Voice& voice) {
         const auto [entry, added] = decoded_.try_emplace(voice.name);
-        if (added) entry->second = Mix_LoadWAV_RW(streamOf(voice.bytes), SDL_TRUE);
-        if (added && !entry->second) reportDamaged(voice);
+        if (added) entry->second = decodeOnce(voice);
         return entry->second;
+    }
+
+    Mix_Chunk* decodeOnce(const Voice& voice) {
+        Mix_Chunk* const chunk = Mix_LoadWAV_RW(streamOf(voice.bytes), SDL_TRUE);
+        if (!chunk) reportDamaged(voice);
+        return chunk;
+    }
+
+    /// A channel is taken again only after this has run, so one that is silent has finished with its music.
+    void freePlayedMusic() {
+        std::erase_if(playingMusic_, [this](const PlayingMusic& music) {
+            const bool played = !open_ || music.channel == kChannels || !Mix_Playing(music.channel);
+            if (played) Mix_FreeChunk(music.chunk);
+            return played;
+        });
     }
 
     std::optional<int> channelOf(int id) const {
@@ -149,6 +169,11 @@ private:
     bool wasSilent_ = false;
     std::array<int, kChannels> voiceIds_{};
     std::map<std::string, Mix_Chunk*> decoded_;
+    struct PlayingMusic {
+        int channel;
+        Mix_Chunk* chunk;
+    };
+    std::vector<PlayingMusic> playingMusic_;
     Mix_Music* music_ = nullptr;
     Voice streamed_;
 };

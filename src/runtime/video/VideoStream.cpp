@@ -30,8 +30,11 @@ void VideoStream::open(const std::string& address) {
     decoder_ = path ? VideoDecoder::open(*path) : nullptr;
     if (!decoder_) return failed.emit("cannot play the video \"" + address + "\"");
 
+    // The track is long and seldom played: decoded whole and kept, it would hold megabytes for the rest of the run.
     const auto track = std::make_shared<Bytes>(decoder_->soundTrack());
-    if (!track->empty()) sound_ = Audio::instance().play(std::make_shared<Sound>(address, *track, track));
+    if (!track->empty()) {
+        sound_ = Audio::instance().play(std::make_shared<Sound>(address, *track, track), 1, Audio::Use::Music);
+    }
     // The clock has stood still while the file was opened; the video's time starts when it runs again.
     timer_ = Scheduler::instance().after(0, [this] {
         startTime_ = Scheduler::instance().now();
