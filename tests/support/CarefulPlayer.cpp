@@ -48,6 +48,9 @@ double effectOn(int attribute, const Offer& offer) {
     return sum;
 }
 
+/// What it does for the attribute, for what it costs.
+double worthFor(int attribute, const Offer& offer) { return effectOn(attribute, offer) / (kPriceOffset + offer.price); }
+
 /// One row of a menu's own list, which she can afford now.
 bool isWithinReach(const Offer& offer) {
     return !offer.partner && offer.route.rows.size() == 2 && offer.price <= valueOf(Attr::Money) && offer.isOpen();
@@ -96,9 +99,7 @@ void CarefulPlayer::spendMonth() {
     }
     for (const int vital : {Attr::Health, Attr::Mood, Attr::Health}) {
         if (valueOf(vital) >= kComfortable) continue;
-        doBest([vital](const Offer& offer) {
-            return isPastime(offer) ? effectOn(vital, offer) / (kPriceOffset + offer.price) : 0;
-        });
+        doBest([vital](const Offer& offer) { return isPastime(offer) ? worthFor(vital, offer) : 0; });
     }
     if (hopes_.business && !life.runsBusiness() && valueOf(Attr::Homes) > 0 && valueOf(Attr::Retired) == 0) {
         doBest([](const Offer& offer) {
@@ -158,7 +159,7 @@ void CarefulPlayer::court(const Person& man) {
         if (wish.id == man->getType8()) {
             goOnDate(man);
         } else {
-            doBest([&wish](const Offer& offer) { return effectOn(wish.id, offer) / (kPriceOffset + offer.price); });
+            doBest([&wish](const Offer& offer) { return worthFor(wish.id, offer); });
         }
     }
 }
@@ -170,7 +171,7 @@ void CarefulPlayer::goOnDate(const Person& man) {
     const auto offers = autoplay::listOffers();
     for (const Offer& offer : offers) {
         if (offer.partner != man || !offer.isOpen() || offer.price > valueOf(Attr::Money)) continue;
-        const double worth = effectOn(man->getType8(), offer) / (kPriceOffset + offer.price);
+        const double worth = worthFor(man->getType8(), offer);
         if (worth <= bestWorth) continue;
         best = &offer;
         bestWorth = worth;
