@@ -91,7 +91,7 @@ TEST_F(Friends, SheMeetsAManChatsAndGoesOnOneDateAMonth) {
     EXPECT_TRUE(topWindowSays(WrokParameter(man->getYHArray().back()).getName1()));
 }
 
-TEST_F(Friends, HeTiresOfChatsAndTheSeventhCannotBeTapped) {
+TEST_F(Friends, HeTiresOfChatsAndOnlyTheQuickChatGoesOnAfterTheSixth) {
     const Person man = know(kMan);
     visit(man);
     press("onChat2");
@@ -103,7 +103,14 @@ TEST_F(Friends, HeTiresOfChatsAndTheSeventhCannotBeTapped) {
     }
     dismissUntil(kFriendWindow);
     EXPECT_EQ(man->getGXValue1(), 50 + 1 - 3);
-    EXPECT_FALSE(canTap("onChat") || canTap("onChat2"));
+    EXPECT_FALSE(canTap("onChat"));
+    for (int chat = 7; chat <= 8; ++chat) {
+        press("onChat2");
+        EXPECT_EQ(topWindow(), Skin::SpeechBox);
+        dismissUntil(kFriendWindow);
+    }
+    EXPECT_EQ(man->getGXValue1(), 50 + 1 - 5);
+    EXPECT_TRUE(canTap("onChat2"));
 }
 
 TEST_F(Friends, HisGiftIsAnnouncedListedAndSoldAtACost) {

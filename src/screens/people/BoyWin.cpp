@@ -81,10 +81,9 @@ void BoyWin::showButtons() {
     if (visit_.isHusband()) getBtn("onOK").setVisible(false);
 
     if (!visit_.canSendMessage()) disable(getBtn("onOK"));
-    if (!visit_.canChat()) {
-        disable(getBtn("onChat"));
-        disable(getBtn("onChat2"));
-    }
+    if (!visit_.canChat()) disable(getBtn("onChat"));
+    // The quick chat knows no monthly limit; only a dead man cannot answer.
+    if (visit_.myData->isDead()) disable(getBtn("onChat2"));
     if (!visit_.canDate()) {
         disable(getBtn("onAddChild"));
         for (int index = 0; index < life::FriendVisit::kDates; ++index) disable(getBtn(dateButton(index)));
