@@ -51,7 +51,7 @@ protected:
 TEST_F(Achievements, TheBookOfAYoungLifeIsEmptyAndItsPagesWrapAround) {
     press("onCJ");
     EXPECT_TRUE(find("noMedalsMc") && find("noPlatesMc"));
-    EXPECT_FALSE(find("onRePlay"));
+    EXPECT_TRUE(canTap("btn/onRePlay") && canTap("btn/onBackHome"));
     EXPECT_THAT(sounds, Contains(HasSubstr("nextpage")));
     inspect("book-1-empty");
     press("btn/onUP");
@@ -60,6 +60,7 @@ TEST_F(Achievements, TheBookOfAYoungLifeIsEmptyAndItsPagesWrapAround) {
     EXPECT_EQ(textOf("txt1"), gameData().name);
     press("btn/onNext");
     EXPECT_TRUE(find("noHomesMc") && find("noCarsMc") && find("noChildrenMc"));
+    EXPECT_TRUE(canTap("btn/onRePlay") && canTap("btn/onBackHome"));
     inspect("book-2-empty");
     tap("onClose");
     EXPECT_EQ(topWindow(), "");

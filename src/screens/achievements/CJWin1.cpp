@@ -54,7 +54,6 @@ void CJWin1::addPage(int delta) {
         case kHouseholdPage: addList2(); break;
         case kSummaryPage: addList3(); break;
     }
-    for (const char* button : {"onRePlay", "onBackHome"}) getBtn(button).setVisible(page == kSummaryPage);
     life::MusicData::addEffectFlow(life::MusicData::nextpage);
 }
 
