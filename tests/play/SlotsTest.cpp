@@ -1,3 +1,4 @@
+#include "runtime/display/Clip.h"
 #include "tests/support/PlayTest.h"
 
 namespace {
@@ -32,6 +33,22 @@ TEST_F(Slots, AMonthSurvivesAKillAndTheRestAnOrderlyQuit) {
     setValue(Attr::Money, 123456);
     relaunchAndContinue();
     EXPECT_EQ(textOf("goldTxt"), "12万3456");
+}
+
+TEST_F(Slots, ASlotGrowsUnderThePointerAndKeepsItsLook) {
+    beginLifeAt(31, 4, 50000);
+    press("onSet");
+    press("onSelectRole");
+    hover({240, 150});
+    advance(500);
+    int grown = 0;
+    for (const auto& slot : findAll("onPlay")) {
+        const auto& clip = dynamic_cast<runtime::Clip&>(*slot);
+        if (clip.scaleX() <= 1) continue;
+        ++grown;
+        EXPECT_EQ(clip.currentFrame(), 2) << "the slot that holds the life is not lit";
+    }
+    EXPECT_EQ(grown, 1);
 }
 
 TEST_F(Slots, ALifeLeftUnnamedAsksForItsNameAgain) {

@@ -27,9 +27,7 @@ life::SlotTable& slotTable() { return life::GameData::allUserLocalData(); }
 RoleItem::RoleItem(int slot) : ViewBody("RoleItemUI"), id(slot) {
     addOperation("onPlay", &RoleItem::onPlay);
     addOperation("onRemoveRole", [this] { slotTable().erase(id); });
-    auto& buttons = addMouseEvent();
-    buttons.buttonEffect = false;
-    buttons.buttonMoveEffect = false;
+    addMouseEvent().buttonEffect = false;
     showSummary();
 }
 
@@ -47,12 +45,12 @@ void RoleItem::showSummary() {
 
     std::string name = runtime::escapeHtml(saved->name);
     if (saved->roleOverState != 0) name += framework::TxtColor::getR(life::LC::isOver);
-    const auto& button = getBtn("onPlay");
+    auto& button = getBtn("onPlay");
     framework::textOf(button, "levelTxt")
         .setHtmlText(name + "\r" + runtime::toText(saved->year) + "\r" + runtime::toText(saved->allGold));
     framework::textOf(button, "timeTxt").setText(framework::TimeFlow::getTimeFlowNYRSFMString(saved->timeFlow));
-    bodyMc().gotoAndStop(kOccupiedFrame);
-    showAge(getMc("heroineMc"), saved->year);
+    button.gotoAndStop(kOccupiedFrame);
+    showAge(framework::clipOf(button, "heroineMc"), saved->year);
 }
 
 SelectRole::SelectRole() : ViewBody("SelectRoleUI") {
