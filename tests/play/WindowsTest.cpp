@@ -119,6 +119,11 @@ TEST_F(Windows, OnlyTheRightListsHaveTheirExtraButtons) {
     }
 }
 
+TEST_F(Windows, AMenuRowsFigureFollowsItsNameAsTheRecordWritesIt) {
+    press("onGold");
+    EXPECT_TRUE(sees(MenuParameter(MenuId::Rental).getName1() + "0")) << describe();
+}
+
 TEST_F(Windows, AGiftThatIsUsedUpIsLocked) {
     const int gifts = findActivity(ActivityType::SubMenu, [](const WrokParameter& row) {
         return row.getMenuList().front()->isType(ActivityType::Gift);

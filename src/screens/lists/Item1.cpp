@@ -25,13 +25,6 @@ int iconFrameOf(const life::MenuParameter& menu) {
     return child->getSXValue(life::Attr::Sex) == life::ChildSex::Son ? kSonFrame : kDaughterFrame;
 }
 
-/// A menu's name is followed by a coloured figure, which would read as a part of it: "租房0".
-std::string withNoteSetOff(std::string label) {
-    const auto note = label.find("<font");
-    if (note != std::string::npos && note > 0 && label[note - 1] != ' ') label.insert(note, " ");
-    return label;
-}
-
 }  // namespace
 
 Item1::Item1() : ItemCore(NAME) {
@@ -49,7 +42,7 @@ void Item1::onClick() {
 }
 
 void Item1::showMenu(life::MenuParameter& menu) {
-    getTxt("infoTxt").setHtmlText(withNoteSetOff(menu.getItemInfo()));
+    getTxt("infoTxt").setHtmlText(menu.getItemInfo());
     show({.iconSet = ItemIcon::kMenus,
           .iconFrame = iconFrameOf(menu),
           .barRate = menu.isShowHP() ? std::optional(menu.getRate100()) : std::nullopt});
