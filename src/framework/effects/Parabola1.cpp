@@ -36,7 +36,7 @@ void Parabola1::step() {
         spark->setPosition(position);
         runtime::Stage::instance().addChild(spark);
     }
-    if (position.y <= yMax) return;
+    if (myClip.tweenValue(TweenProperty::Y) <= yMax) return;
     onFrame_.unregister();
     if (const auto callback = onEffectComplete) callback();
 }

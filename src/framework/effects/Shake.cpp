@@ -13,12 +13,13 @@ using runtime::TweenProperty;
 /// One running shake.
 class Shake::Jitter {
 public:
-    Jitter(std::list<Jitter>& running, runtime::Tweenable& target, runtime::Point home, double power, int frames)
-        : running_(running), target_(target), home_(home), power_(power), framesLeft_(frames) {
+    Jitter(std::list<Jitter>& running, long serial, runtime::Tweenable& target, runtime::Point home, double power,
+           int frames)
+        : serial(serial), running_(running), target_(target), home_(home), power_(power), framesLeft_(frames) {
         EnterFrameManage::instance().addBackFunction(onEnter);
     }
 
-    bool moves(const runtime::Tweenable& target) const { return !targetAlive_.expired() && &target_ == &target; }
+    const long serial;
     /// Destroys this jitter.
     void end() {
         running_.remove_if([self = this](const Jitter& jitter) { return &jitter == self; });
@@ -52,17 +53,20 @@ Shake::Shake() = default;
 Shake::~Shake() = default;
 
 void Shake::init(runtime::Tweenable& target, double power, int frames) {
-    std::erase_if(homes_, [](const auto& entry) { return entry.first.expired(); });
+    std::erase_if(records_, [](const auto& entry) { return entry.first.expired(); });
     const runtime::Point here{std::trunc(target.tweenValue(TweenProperty::X)),
                               std::trunc(target.tweenValue(TweenProperty::Y))};
-    const runtime::Point home = homes_.try_emplace(target.existence().watch(), here).first->second;
-    jitters_.emplace_back(jitters_, target, home, power, frames);
+    Record& record = records_.try_emplace(target.existence().watch(), Record{.home = here}).first->second;
+    record.newest = ++started_;
+    jitters_.emplace_back(jitters_, record.newest, target, record.home, power, frames);
 }
 
 void Shake::remove(const runtime::Tweenable& target) {
-    const auto newest =
-        std::find_if(jitters_.rbegin(), jitters_.rend(), [&](const Jitter& jitter) { return jitter.moves(target); });
-    if (newest != jitters_.rend()) newest->end();
+    const auto record = records_.find(target.existence().watch());
+    if (record == records_.end()) return;
+    const auto newest = std::find_if(jitters_.begin(), jitters_.end(),
+                                     [&](const Jitter& jitter) { return jitter.serial == record->second.newest; });
+    if (newest != jitters_.end()) newest->end();
 }
 
 }  // namespace framework

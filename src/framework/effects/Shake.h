@@ -20,14 +20,20 @@ public:
 
     /// Throws the target up to power / 2 off its home for `frames` frames, and then puts it back.
     void init(runtime::Tweenable& target, double power = 2, int frames = 20);
-    /// Stops the target's newest jitter where it is.
+    /// Stops the jitter that was started last on the target, where it is. Nothing stops when that one is over.
     void remove(const runtime::Tweenable& target);
 
 private:
     class Jitter;
+    struct Record {
+        runtime::Point home;
+        /// The serial number of its newest jitter.
+        long newest = 0;
+    };
 
-    std::map<std::weak_ptr<void>, runtime::Point, std::owner_less<>> homes_;
+    std::map<std::weak_ptr<void>, Record, std::owner_less<>> records_;
     std::list<Jitter> jitters_;
+    long started_ = 0;
 };
 
 }  // namespace framework

@@ -12,8 +12,7 @@ bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 
 
 }  // namespace
 
-TextTyping::TextTyping(runtime::TextField& field, std::string html)
-    : txt(share(field)), str(std::move(html)), removal_(field.removedFromStage.connect([this] { stop(); })) {
+TextTyping::TextTyping(runtime::TextField& field, std::string html) : txt(share(field)), str(std::move(html)) {
     typeNext();
 }
 

@@ -38,7 +38,6 @@ private:
     /// The byte at which the next character starts.
     std::size_t id = 0;
     runtime::Connection myTime;
-    runtime::Connection removal_;
 };
 
 }  // namespace framework

@@ -8,12 +8,13 @@ namespace framework {
 void WaitTimeOut::waitShowObj(runtime::DisplayObject& target, bool shown, double milliseconds,
                               std::function<void()> callback) const {
     target.setVisible(!shown);
-    const auto onTime = [&target, shown, callback = std::move(callback)] {
-        const auto keepAlive = share(target);
+    const auto onTime = [target = std::weak_ptr(share(target)), shown, callback = std::move(callback)] {
+        const auto alive = target.lock();
+        if (!alive) return;
         if (callback) callback();
-        target.setVisible(shown);
+        alive->setVisible(shown);
     };
-    keepUntilRemoved(target, runtime::Scheduler::instance().after(milliseconds, onTime));
+    runtime::Scheduler::instance().after(milliseconds, onTime).detach();
 }
 
 }  // namespace framework

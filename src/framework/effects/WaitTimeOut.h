@@ -15,8 +15,8 @@ class WaitTimeOut {
 public:
     static WaitTimeOut& instance() { return runtime::runLong<WaitTimeOut>(); }
 
-    /// Gives the target the opposite of `shown` now; after the delay calls back and then gives it `shown`. Nothing more
-    /// happens if the target leaves the stage or is destroyed meanwhile.
+    /// Gives the target the opposite of `shown` now; after the delay calls back and then gives it `shown`, on the stage
+    /// or off it. Nothing more happens if the target is destroyed meanwhile.
     void waitShowObj(runtime::DisplayObject& target, bool shown = true, double milliseconds = 1000,
                      std::function<void()> callback = {}) const;
 };

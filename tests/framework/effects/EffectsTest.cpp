@@ -65,6 +65,16 @@ TEST_F(EffectsTest, AShakeJittersAroundTheFirstHomeAndEndsThere) {
     EXPECT_EQ(box.position(), (Point{200, 300}));
 }
 
+TEST_F(EffectsTest, RemovingAShakeStopsOnlyTheOneStartedLast) {
+    Shake::instance().init(box, 10, 5);
+    Shake::instance().init(box, 10, 0);
+    driver.step();
+    EXPECT_EQ(box.position(), (Point{200, 300})) << "the second shake is over";
+    Shake::instance().remove(box);
+    driver.step();
+    EXPECT_NE(box.position(), (Point{200, 300})) << "the first one goes on";
+}
+
 TEST_F(EffectsTest, AThrowRisesLeavesSparksAndEndsBelowItsLevel) {
     auto flight = std::make_unique<Parabola1>(box, Parabola1::kSparks);
     flight->onEffectComplete = [&] { flight.reset(); };
@@ -77,6 +87,32 @@ TEST_F(EffectsTest, AThrowRisesLeavesSparksAndEndsBelowItsLevel) {
     driver.advance(1000);
     EXPECT_EQ(driver.stage().numChildren(), 1);
     EXPECT_TRUE(isAsleep());
+}
+
+TEST_F(EffectsTest, AThrowEndsWhereItsUpdateLeavesTheTarget) {
+    Parabola1 flight(box);
+    driver.step(3);
+    EXPECT_TRUE(flight.isFlying());
+    flight.onUpData = [&] { box.setY(800); };
+    driver.step();
+    EXPECT_FALSE(flight.isFlying());
+}
+
+TEST_F(EffectsTest, TypingAndDelayedShowsGoOnOffTheStage) {
+    const auto kept = std::static_pointer_cast<runtime::Clip>(box.shared_from_this());
+    std::string calls;
+    WaitTimeOut::instance().waitShowObj(box, true, 100, [&] { calls += "box"; });
+    const auto field = std::make_shared<runtime::TextField>();
+    view->body().addChild(field);
+    TextTyping typing(*field, "栀屿物语");
+    typing.play();
+    box.removeFromParent();
+    field->removeFromParent();
+    driver.advance(200);
+    EXPECT_EQ(calls, "box");
+    EXPECT_TRUE(box.visible());
+    EXPECT_TRUE(typing.isComplete);
+    EXPECT_EQ(field->text(), "栀屿物语");
 }
 
 TEST_F(EffectsTest, EffectsEndWithTheirTarget) {
