@@ -52,10 +52,8 @@ void ImageNum::numGif(runtime::Sprite& digits, ShowFunction method, std::int64_t
     Counter& counter = counterOf(digits);
     counter.setInterval.disconnect();
     const std::int64_t step = (target - counter.rawNum) / kStepsPerCount;
-    if (step == 0) {
-        counter.rawNum = target;
-        return method(digits, target);
-    }
+    // A number shown at once is not stored: only a count, or the show function itself, sets the next start.
+    if (step == 0) return method(digits, target);
     const std::weak_ptr<runtime::Sprite> container = share(digits);
     const auto tick = [=, this, method = std::move(method), backFun = std::move(backFun),
                        shown = counter.rawNum]() mutable {

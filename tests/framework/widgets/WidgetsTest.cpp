@@ -70,6 +70,9 @@ TEST_F(DigitsTest, CountsToTheTargetWithoutPassingItAndStopsWithItsView) {
     EXPECT_EQ(counted.back(), 0);
     countTo(20);
     EXPECT_EQ(counted, std::vector<std::int64_t>{20});
+    countTo(90);
+    driver.advance(2000);
+    EXPECT_EQ(counted.front(), 3) << "a number shown at once is not where the next count starts";
 
     countTo(900);
     view->close();
