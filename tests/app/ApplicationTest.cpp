@@ -73,7 +73,7 @@ TEST_F(Launching, ThePlayerIsToldOnceThatSavingFails) {
 
 TEST_F(Launching, TheStorePageIsTheBuildsOwn) {
     options.beforeStart = [] {
-        framework::BuildSettings::set("link.ios_store_page", "https://store.example/cn/app/id");
+        framework::BuildSettings::set("link.ios_store", "https://store.example");
         framework::BuildSettings::set("ios.app_id", "42");
     };
     launch();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bridge/commands/AdDispatchEvent.h"
 #include "bridge/commands/DataStatisticsM.h"
 #include "bridge/links/IOSManage.h"
@@ -157,20 +159,22 @@ TEST_F(CommandsTest, ThePortalAdapterTurnsRequestsIntoCommands) {
 }
 
 TEST_F(CommandsTest, LinksOpenOnlyOnceTheBuildHasAddresses) {
-    const auto openAll = [] {
-        OpenPlatformInterface::onPinJia();
-        OpenURL::onJoinQQGroup("abc123");
-    };
+    const std::string key = "0123456789abcdefghijABCDEFGHIJ01";
     const auto& opened = runtime::SystemServices::instance().record.openedLinks;
-    openAll();
+    OpenPlatformInterface::onPinJia();
+    OpenURL::onJoinQQGroup("");
     OpenURL::openMoreGames();
-    EXPECT_EQ(opened, Texts{});
+    EXPECT_EQ(opened, Texts{}) << "no store address, no group key, no link";
 
-    BuildSettings::set("link.ios_store_page", "https://store.example/cn/app/id");
-    BuildSettings::set("link.group_join", "mqqopensdkapi://join?url=page%26k%3D");
+    BuildSettings::set("link.ios_store", "https://store.example");
     IOSManage::instance().game_id = "42";
-    openAll();
-    EXPECT_EQ(opened, (Texts{"https://store.example/cn/app/id42", "mqqopensdkapi://join?url=page%26k%3Dabc123"}));
+    OpenPlatformInterface::onPinJia();
+    OpenURL::onJoinQQGroup(key);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.front(), "https://store.example/cn/app/id42");
+    EXPECT_THAT(opened.back(), testing::StartsWith("mqqopensdkapi://"));
+    EXPECT_THAT(opened.back(), testing::HasSubstr("?url="));
+    EXPECT_THAT(opened.back(), testing::EndsWith("%3Ffrom%3Dapp%26p%3Dandroid%26k%3D" + key));
 }
 
 TEST(StoreSwitches, TheSettingPicksTheStoreAndItsFlags) {

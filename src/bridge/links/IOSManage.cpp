@@ -1,13 +1,13 @@
 #include "bridge/links/IOSManage.h"
 
 #include "bridge/links/OpenURL.h"
-#include "framework/settings/BuildSettings.h"
+#include "framework/data/InfoConfigCore.h"
 
 namespace bridge {
 
 void IOSManage::onPinJia() {
-    const std::string store = framework::BuildSettings::get("link.ios_store_page");
-    if (!store.empty()) OpenURL::url(store + instance().game_id);
+    const std::string page = framework::InfoConfigCore::iosStorePage(instance().game_id);
+    if (!page.empty()) OpenURL::url(page);
 }
 
 }  // namespace bridge

@@ -14,9 +14,22 @@ std::string addressFor(std::string_view setting, const std::string& id) {
     return address.empty() ? address : address + id;
 }
 
+/// The chat app's route for joining a group, with the address of its join page already encoded; the key is the
+/// value of the last parameter, `k`.
+constexpr std::string_view kGroupJoin =
+    "mqqopensdkapi://bizAgent/qm/qr?url=http%3A%2F%2Fqm.qq.com%2Fcgi-bin%2Fqm%2Fqr%3Ffrom%3Dapp%26p%3Dandroid%26k%3D";
+constexpr std::string_view kIosAppPath = "/cn/app/id";
+
 }  // namespace
 
-std::string InfoConfigCore::getQQGroupURL(const std::string& key) { return addressFor("link.group_join", key); }
+std::string InfoConfigCore::getQQGroupURL(const std::string& key) {
+    return key.empty() ? std::string() : std::string(kGroupJoin) + key;
+}
+
+std::string InfoConfigCore::iosStorePage(const std::string& appId) {
+    const std::string store = BuildSettings::get("link.ios_store");
+    return store.empty() || appId.empty() ? std::string() : store + std::string(kIosAppPath) + appId;
+}
 
 void InfoConfigCore::onPinJiaGame() const { SendURL::openURL(productEntry(Switches::instance().store)); }
 
@@ -28,7 +41,7 @@ std::string InfoConfigCore::getQQQun() const { return productEntry(Switches::ins
 
 std::string InfoConfigCore::getGooglePlayURL() const { return addressFor("link.google_play_page", packageName); }
 
-std::string InfoConfigCore::getIosURL() const { return addressFor("link.ios_store_page", iosID); }
+std::string InfoConfigCore::getIosURL() const { return iosStorePage(iosID); }
 
 void InfoConfigCore::onOpenQQGroup() const {
     const std::string key = getQQQun();

@@ -10,8 +10,10 @@ class InfoConfigCore {
 public:
     virtual ~InfoConfigCore() = default;
 
-    /// The deep link to the chat app's page for joining a group; empty when the build has no such address.
+    /// The deep link to the chat app's page for joining the group of this key; empty without a key.
     static std::string getQQGroupURL(const std::string& key);
+    /// The page of an app in the iOS store; empty when the build names no store address or the app has no id.
+    static std::string iosStorePage(const std::string& appId);
 
     /// Opens this product's page in the current store.
     void onPinJiaGame() const;

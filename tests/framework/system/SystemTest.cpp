@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/data/InfoConfigCore.h"
 #include "framework/settings/BuildSettings.h"
 #include "framework/settings/Switches.h"
@@ -51,14 +53,15 @@ TEST_F(SystemTest, AProductLinkOpensOnlyWhenTheBuildHasItsAddress) {
     InfoConfigCore config;
     config.gameName = "GAME";
     config.urlList["GAME"] = {{"andqq_q", "KEY"}, {"pc", "https://example.org/page"}};
-    config.onOpenQQGroup();
     config.openDouYin(1);
-    BuildSettings::set("link.group_join", "chat://join?k=");
     config.onOpenQQGroup();
     config.onPinJiaGame();
     Switches::instance().platform = Switches::kIos;
     config.onOpenQQGroup();
-    EXPECT_EQ(record.openedLinks, (std::vector<std::string>{"chat://join?k=KEY", "https://example.org/page"}));
+    ASSERT_EQ(record.openedLinks.size(), 2u);
+    EXPECT_THAT(record.openedLinks.front(), testing::StartsWith("mqqopensdkapi://"));
+    EXPECT_THAT(record.openedLinks.front(), testing::EndsWith("%3Ffrom%3Dapp%26p%3Dandroid%26k%3DKEY"));
+    EXPECT_EQ(record.openedLinks.back(), "https://example.org/page");
 }
 
 TEST_F(SystemTest, TheContextMenuOpensInsideTheStageAndRunsItsEntry) {
