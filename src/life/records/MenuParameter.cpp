@@ -19,7 +19,6 @@ std::vector<std::shared_ptr<Record>> makeAndRegister(const IdList& rows,
     std::vector<std::shared_ptr<Record>> records;
     for (const int row : rows) {
         auto record = Record::getData(row);
-        if (!record->exists()) continue;
         if (row >= std::ssize(registry)) registry.resize(row + 1);
         if (!registry[row]) registry[row] = record;
         records.push_back(std::move(record));

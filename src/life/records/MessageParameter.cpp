@@ -122,7 +122,7 @@ bool MessageParameter::isReady() const {
                    selection.myWrokParameter->ok == getType9();
         case MessageType::Plain:
         case MessageType::DiaryOnly:
-        case MessageType::Notice: return exists();
+        case MessageType::Notice: return true;
         default: return false;
     }
 }

@@ -22,15 +22,17 @@ protected:
 
 TEST_F(ListingTest, AMenuListsTheActivitiesOfTheLifesMode) {
     workbook.set(Sheet::Activities, 60, {{ActivityCol::Name, "散步"}});
-    const auto leisure = menu(
-        8,
-        {{MenuCol::Type, MenuType::Activities}, {MenuCol::Activities, "60,57,2000000000"}, {MenuCol::HighSociety, 1}});
+    const auto leisure =
+        menu(8, {{MenuCol::Type, MenuType::Activities}, {MenuCol::Activities, "60,57,999"}, {MenuCol::HighSociety, 1}});
     EXPECT_FALSE(leisure.isAdd());
-    EXPECT_EQ(leisure.getMenuList().size(), 1u);
+    EXPECT_EQ(leisure.getMenuList().size(), 2u) << "a row that the sheet lacks is listed, empty";
     EXPECT_EQ(player().wrokList.at(ActivityId::Gathering)->id, ActivityId::Gathering);
     player().gameModel = GameMode::HighSociety;
     EXPECT_TRUE(leisure.isAdd());
-    EXPECT_EQ(leisure.getMenuList().size(), 2u);
+    const auto listed = leisure.getMenuList();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed.back()->id, 999);
+    EXPECT_EQ(listed.back()->getName1(), "");
 }
 
 TEST_F(ListingTest, AMenuSaysWhyItStaysShut) {
