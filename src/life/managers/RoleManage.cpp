@@ -180,7 +180,7 @@ bool RoleManage::isLoan() const {
 
 bool RoleManage::isBuyHome() const {
     GameData& life = gameData();
-    if (!life.zuHomeListID.empty() || life.getSXValue(Attr::Homes) != 0) return true;
+    if (!life.zuHomeListID.empty() || life.getSXValue(Attr::Homes) > 0) return true;
     windows().addInfo(LC::noHome);
     return false;
 }

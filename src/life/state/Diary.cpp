@@ -1,6 +1,7 @@
 #include "life/state/Diary.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "life/records/MessageParameter.h"
 #include "runtime/value/Value.h"
@@ -9,10 +10,8 @@ namespace life {
 
 Diary::Entries Diary::ofMonth(int months) const {
     Entries found;
-    for (auto entry = entries_.rbegin(); entry != entries_.rend() && (*entry)->months >= months; ++entry) {
-        if ((*entry)->months == months) found.push_back(*entry);
-    }
-    std::reverse(found.begin(), found.end());
+    std::copy_if(entries_.begin(), entries_.end(), std::back_inserter(found),
+                 [months](const Entry& entry) { return entry->months == months; });
     return found;
 }
 

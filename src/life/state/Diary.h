@@ -26,7 +26,7 @@ public:
     void append(Entry entry) { entries_.push_back(std::move(entry)); }
     void clear() { *this = {}; }
 
-    /// The entries of that month of the life. It looks no further back than the month before.
+    /// The entries of that month of the life, wherever they stand, in diary order.
     Entries ofMonth(int months) const;
 
     void encode(runtime::CborWriter& writer) const;

@@ -87,7 +87,7 @@ std::shared_ptr<ItemData> GameData::getItemData(int activityId) const {
 }
 
 void GameData::stampItemData(int activityId, Money price) {
-    buyItemList.try_emplace(runtime::toText(activityId));  // the save also lists the bare id, with no record
+    buyItemList.try_emplace(runtime::toText(activityId));
     const auto item = ItemData::getData1(activityId);
     item->price = price;
     buyItemList[itemKey(activityId)] = item;

@@ -19,6 +19,10 @@ namespace life {
 
 class SlotTable;
 
+/// The dated record of each activity's last run, under "s" and its id. The bare id is listed too, with no record, and
+/// is saved as 0.
+struct DatedItems : std::map<std::string, std::shared_ptr<ItemData>> {};
+
 /// One life: the player as a person, with her calendar, work, belongings, cast, logs and diary. It is saved as a slot.
 class GameData : public FriendParameter {
 public:
@@ -107,7 +111,7 @@ public:
     std::vector<std::shared_ptr<WrokParameter>> userWrokList;
     int wrokKey = 0;
     /// Dated records, under "s" and the activity's id.
-    std::map<std::string, std::shared_ptr<ItemData>> buyItemList;
+    DatedItems buyItemList;
     /// Running investments.
     std::vector<std::shared_ptr<ItemData>> tzList;
     /// The rented home, and the groups joined.

@@ -18,6 +18,23 @@ struct framework::FieldCodec<life::Diary> {
     }
 };
 
+template <>
+struct framework::FieldCodec<life::DatedItems> {
+    using Base = FieldCodec<std::map<std::string, std::shared_ptr<life::ItemData>>>;
+    static void write(runtime::CborWriter& writer, const life::DatedItems& items) {
+        writer.beginMap(items.size());
+        for (const auto& [key, item] : items) {
+            writer.text(key);
+            if (item) {
+                FieldCodec<life::ItemData>::write(writer, *item);
+            } else {
+                writer.integer(0);
+            }
+        }
+    }
+    static bool read(life::DatedItems& items, const runtime::Value& saved) { return Base::read(items, saved); }
+};
+
 namespace life {
 namespace {
 

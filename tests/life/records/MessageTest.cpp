@@ -56,7 +56,7 @@ TEST_F(MessageRecordTest, ReadinessGoesByType) {
                                             {MessageCol::Range, range}});
         EXPECT_EQ(tested->isReady(), ready) << "case " << row;
     }
-    EXPECT_FALSE(MessageParameter(999).isReady());
+    EXPECT_TRUE(MessageParameter(999).isReady()) << "a row that the sheet lacks is an empty plain message";
     EXPECT_TRUE(shown().empty());
 
     activity->myFriend = meet(RoleId::Child);
@@ -72,6 +72,25 @@ TEST_F(MessageRecordTest, TheDiaryKeepsTheVariantThatWasShown) {
     player().addRiJi(shownMessage);
     fixDraws(0);
     EXPECT_EQ(reloaded()->allRiJiList.back()->getTimeInfoString(), "  [18岁1月]  二");
+}
+
+TEST_F(MessageRecordTest, ThisMonthsDiaryIsFoundWhereverItStands) {
+    int row = 0;
+    const auto line = [&](const char* text) {
+        const auto entry = message(++row, {{Text, text}, {MessageCol::Diary, 1}});
+        fixDraws(0);
+        entry->getRandomInfoString();
+        player().addRiJi(entry);
+    };
+    player().months = 5;
+    line("五月");
+    player().months = 3;
+    line("又回到三月");
+    player().months = 5;
+    line("五月再一行");
+    Texts found;
+    for (const auto& entry : player().getRiJiArray()) found.push_back(entry->getInfoString());
+    EXPECT_EQ(found, (Texts{"五月", "五月再一行"}));
 }
 
 TEST_F(MessageRecordTest, DatesAndPayDaysHaveTheirOwnDiaryLines) {

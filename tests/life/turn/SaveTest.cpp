@@ -89,6 +89,7 @@ TEST_F(Saves, ALifeIsSavedUnderTheNamesOfTheFormat) {
     EXPECT_EQ(life.size(), 136u);
     EXPECT_EQ(life["sxList"]["s3"]["value1"], Value(18));
     EXPECT_EQ(life["buyItemList"]["s60"]["price"], Value(600));
+    EXPECT_EQ(life["buyItemList"]["60"], Value(0));
     EXPECT_EQ(life["myGData"]["hitList"]["1"], Value(2));
     EXPECT_EQ(life["allRiJiList"].at(0)["months"], Value(2));
     EXPECT_EQ(life["goldMax"], Value(9999999));
