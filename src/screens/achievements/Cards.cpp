@@ -1,9 +1,12 @@
 #include "screens/achievements/Cards.h"
 
 #include "life/managers/CJManage.h"
+#include "life/records/Attr.h"
 #include "life/records/CJParameter.h"
 #include "life/records/FriendParameter.h"
 #include "life/records/WrokParameter.h"
+#include "runtime/core/Numbers.h"
+#include "screens/bases/Readouts.h"
 #include "screens/scenes/WindowsLayer.h"
 
 namespace screens {
@@ -53,6 +56,7 @@ void CJVIPItem1::onClick() {
 void CJItem2::onInit() {
     const auto child = record<life::FriendParameter>();
     bodyMc().gotoAndStop(child->isBoy() ? life::ChildSex::Son : life::ChildSex::Daughter);
+    showAge(getMc("faceMc"), runtime::toInt(child->getSXValue(life::Attr::Age)));
     getTxt("txt").setHtmlText(child->getName4());
 }
 
