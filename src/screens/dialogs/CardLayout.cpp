@@ -42,7 +42,8 @@ void CardLayout::takeRoomOf(const runtime::DisplayObject& child) {
 
 void CardLayout::fit() {
     if (!text_ || !panel_) return;
-    if (text_->numLines() == 1) {
+    // A list on a ground of its own keeps its lines where the ground has its marks.
+    if (text_->numLines() == 1 && !inset_) {
         auto style = text_->style();
         style.align = runtime::TextAlign::Center;
         text_->setStyle(style);
