@@ -17,6 +17,8 @@ using life::CJParameter;
 
 constexpr double kUnreachedAlpha = 0.3;
 constexpr runtime::Point kMedalPlace{60, 5};
+/// A home's or a car's tile, 54 across, comes down to 40, so that the two rows of the homes' area show whole.
+constexpr double kCardScale = 40.0 / 54;
 
 }  // namespace
 
@@ -60,7 +62,11 @@ void CJItem2::onInit() {
     getTxt("txt").setHtmlText(child->getName4());
 }
 
-CJItem3::CJItem3() : ItemIcon(kActivities) { addRowClick(); }
+CJItem3::CJItem3() : ItemIcon(kActivities) {
+    setScaleX(kCardScale);
+    setScaleY(kCardScale);
+    addRowClick();
+}
 
 void CJItem3::onInit() { initWK(*record<life::WrokParameter>()); }
 
