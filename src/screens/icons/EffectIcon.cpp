@@ -40,8 +40,9 @@ void EffectIcon::addEffect2() {
     const double drift = between(-kMostDrift, kMostDrift);
     const runtime::Point target{std::trunc(std::clamp(x() + drift, kHalfIcon, width - kHalfIcon)),
                                 std::trunc(y() + between(kLeastDrop, kMostDrop))};
-    const runtime::Point through{std::trunc(target.x + between(-kBend, kBend)),
-                                 std::trunc(target.y + kBend - between(0, kBend))};
+    const runtime::Point through{
+        std::trunc(std::clamp(target.x + between(-kBend, kBend), kHalfIcon, width - kHalfIcon)),
+        std::trunc(target.y + kBend - between(0, kBend))};
     addTweenTo(between(kShortestHopSeconds, kLongestHopSeconds),
                {.alpha = alphaAt(target.y), .bezierThrough = {through, target}, .ease = runtime::ease::bounceOut},
                [this] { addEffect2(); });
