@@ -7,6 +7,7 @@
 #include "life/records/WrokParameter.h"
 #include "life/state/SlotTable.h"
 #include "runtime/core/Scheduler.h"
+#include "runtime/display/Clip.h"
 #include "tests/support/PlayTest.h"
 
 namespace {
@@ -91,6 +92,11 @@ TEST_F(Achievements, TheBookShowsAFullLifeAndKeepsWhatItHasShown) {
 
     press("btn/onNext");
     EXPECT_TRUE(sees("儿子(30岁),职业 未知,未婚"));
+    std::vector<int> faces;
+    for (const auto& face : findAll("faceMc"))
+        faces.push_back(std::dynamic_pointer_cast<runtime::Clip>(face)->currentFrame());
+    const int grown = std::dynamic_pointer_cast<runtime::Clip>(find("faceMc"))->totalFrames();
+    EXPECT_THAT(faces, testing::UnorderedElementsAre(grown, grown, grown, 15)) << "each child is drawn at its age";
     inspect("book-2");
     tapAt({70, 325});
     settle();

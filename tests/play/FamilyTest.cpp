@@ -123,7 +123,7 @@ TEST_F(Family, ALongMarriagesChartOpensOnItsLatestYearsAndDragsBack) {
     inspect("chart");
 
     for (int drags = 0; drags < 2; ++drags) {
-        drag({90, 400}, {400, 400});
+        drag({200, 400}, {440, 400});
         settle();
     }
     EXPECT_TRUE(sees("第1年") && sees("第3年"));

@@ -8,6 +8,7 @@
 #include "runtime/core/Environment.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/text/TextField.h"
+#include "screens/icons/EffectIcon.h"
 #include "screens/scenes/GameLayer.h"
 #include "screens/scenes/UILayer.h"
 #include "screens/scenes/WindowsLayer.h"
@@ -154,6 +155,32 @@ TEST_F(Windows, ACharityRowCountsDownAndThenRefuses) {
     EXPECT_THAT(textOf("infoTxt"), testing::EndsWith("x0"));
     tapText(giver->getName1() + ":");
     EXPECT_TRUE(sees("没有了。"));
+}
+
+TEST_F(Windows, CelebrationIconsFallBehindTheBoxAndShowOnlyBelowTheTopBar) {
+    const auto box = windows().addClickInfo("生日快乐");
+    const auto& view = dynamic_cast<const screens::ViewBody&>(*screens::ViewBody::windowsLayer().childList().back());
+    EffectManage::instance().addEffectListID(1, *box);
+    const auto& layers = view.body().children();
+    const auto layerOf = [&](const runtime::DisplayObject* object) {
+        return std::find_if(layers.begin(), layers.end(), [&](const auto& layer) { return layer.get() == object; }) -
+               layers.begin();
+    };
+    int seen = 0;
+    for (int step = 0; step < 40; ++step) {
+        advance(200);
+        for (const auto& child : view.childList()) {
+            const auto* icon = dynamic_cast<const screens::EffectIcon*>(child.get());
+            if (!icon) continue;
+            EXPECT_LT(layerOf(&icon->body()), layerOf(view.findTxt("txt2"))) << "the words of the box stay in front";
+            if (icon->body().alpha() < 1) continue;
+            ++seen;
+            EXPECT_GT(icon->y(), 96) << "a whole icon is never over the back button, the title or the money";
+            EXPECT_GE(icon->x(), 0);
+            EXPECT_LE(icon->x(), 480);
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(Windows, CelebrationIconsFallOffTheScreen) {

@@ -73,6 +73,13 @@ void own(int kind, int count) {
     }
 }
 
+/// A child of the marriage, born when the player was `age` years younger.
+Person childOf(const Person& father, int sex, int age) {
+    Person born = child(sex, age);
+    born->fatherKeyID = father->keyID;
+    return born;
+}
+
 void shootBook(Tour& tour, const std::string& name) {
     tour.press("onCJ");
     for (int page = 1; page <= 3; ++page) {
@@ -159,20 +166,27 @@ void family(Tour& tour) {
 
     setDate(56, 5);
     tour.dismissUntil();
-    tour.visit(child(ChildSex::Son, 6));
+    tour.visit(childOf(man, ChildSex::Son, 6));
     tour.shoot("son");
     shootAnswer(tour, "onM1", "lesson");
     shootAnswer(tour, "onOK", "hug");
     tour.dismissUntil();
-    tour.visit(child(ChildSex::Son, 28));
+    // Born two years into the marriage, and brought up with classes.
+    const Person grownSon = childOf(man, ChildSex::Son, 24);
+    grownSon->setSXValue(Attr::Intelligence, 120);
+    grownSon->setSXValue(Attr::EmotionalIntelligence, 85);
+    grownSon->setSXValue(Attr::WishToMarry, 40);
+    grownSon->setSXValue(Attr::OwnRelation, 75);
+    tour.visit(grownSon);
     tour.shoot("grown-son");
     WrokManage::instance().addRunID(ActivityId::ChildMatchmaking, systemData().selectFriendParameter);
     tour.shootAndClose("matchmaking");
 
-    const Person daughter = child(ChildSex::Daughter, 25);
+    const Person daughter = childOf(man, ChildSex::Daughter, 25);
     daughter->setSXValue(Attr::Intelligence, 140);
     daughter->setSXValue(Attr::EmotionalIntelligence, 90);
     daughter->setSXValue(Attr::WishToMarry, 100);
+    daughter->setSXValue(Attr::OwnRelation, 85);
     tour.visit(daughter);
     tour.dismissUntil(kChildWindow);
     tour.shoot("daughter");
@@ -193,11 +207,17 @@ void achievements(Tour& tour) {
     tour.press("vipMc");
     tour.shootAndClose("no-coupons");
 
-    setDate(60, 5);
-    husband();
+    // A long life that has reached every achievement, so the summary agrees with the medals.
+    setDate(90, 5);
+    const Person man = husband();
     own(PropertyKind::Home, 7);
     own(PropertyKind::Car, 3);
-    for (int each = 0; each < 3; ++each) child(each % 2 == 0 ? ChildSex::Son : ChildSex::Daughter, 30 - each * 5);
+    for (int each = 0; each < 3; ++each) {
+        childOf(man, each % 2 == 0 ? ChildSex::Son : ChildSex::Daughter, 55 - each * 5);
+    }
+    gameData().logMonthParameter.wrokTypeList[ActivityType::PartTime] = 720;
+    gameData().setSXValue(Attr::Prestige, 25'000);
+    setValue(Attr::Popularity, 1'250'000);
     for (CJParameter achievement(1); achievement.exists(); ++achievement.id) gameData().cjListID[achievement.id] = 1;
     shootBook(tour, "full");
     tour.drag({240, 300}, {240, 130});

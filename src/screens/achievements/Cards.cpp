@@ -1,9 +1,12 @@
 #include "screens/achievements/Cards.h"
 
 #include "life/managers/CJManage.h"
+#include "life/records/Attr.h"
 #include "life/records/CJParameter.h"
 #include "life/records/FriendParameter.h"
 #include "life/records/WrokParameter.h"
+#include "runtime/core/Numbers.h"
+#include "screens/bases/Readouts.h"
 #include "screens/scenes/WindowsLayer.h"
 
 namespace screens {
@@ -14,6 +17,8 @@ using life::CJParameter;
 
 constexpr double kUnreachedAlpha = 0.3;
 constexpr runtime::Point kMedalPlace{60, 5};
+/// A home's or a car's tile, 54 across, comes down to 40, so that the two rows of the homes' area show whole.
+constexpr double kCardScale = 40.0 / 54;
 
 }  // namespace
 
@@ -53,10 +58,15 @@ void CJVIPItem1::onClick() {
 void CJItem2::onInit() {
     const auto child = record<life::FriendParameter>();
     bodyMc().gotoAndStop(child->isBoy() ? life::ChildSex::Son : life::ChildSex::Daughter);
+    showAge(getMc("faceMc"), runtime::toInt(child->getSXValue(life::Attr::Age)));
     getTxt("txt").setHtmlText(child->getName4());
 }
 
-CJItem3::CJItem3() : ItemIcon(kActivities) { addRowClick(); }
+CJItem3::CJItem3() : ItemIcon(kActivities) {
+    setScaleX(kCardScale);
+    setScaleY(kCardScale);
+    addRowClick();
+}
 
 void CJItem3::onInit() { initWK(*record<life::WrokParameter>()); }
 

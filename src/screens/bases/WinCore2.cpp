@@ -30,7 +30,9 @@ void WindowBody::follow(const std::shared_ptr<life::Window>& window) {
     addOperation("onExit", [window] { window->onExit(); });
     keep(window->exiting.connect([this] { onExit(); }));
     keep(window->iconDropped.connect([this](int frame, double x, double y) {
-        const auto icon = addView<EffectIcon>();
+        // Between the veil and the card, so that the shower frames the window and hides none of its words.
+        const auto icon = std::make_shared<EffectIcon>();
+        addChildAt(icon, myBG ? 1 : 0);
         icon->bodyMc().gotoAndStop(frame);
         icon->setPosition({x, y});
         icon->addEffect2();

@@ -19,10 +19,14 @@ double middleOf(const runtime::DisplayObject& object) {
 }  // namespace
 
 CardLayout::CardLayout(const ViewBody& window, std::string_view textName)
-    : text_(window.findTxt(textName)), panel_(window.findMc("panel")), greatestHeight_(text_ ? text_->height() : 0) {
+    : text_(window.findTxt(textName)),
+      panel_(window.findMc("panel")),
+      inset_(window.findMc("inset")),
+      greatestHeight_(text_ ? text_->height() : 0) {
     for (const auto& child : window.body().children()) {
         const bool isEmptyLayer = child->height() == 0;
-        if (!isEmptyLayer && child.get() != text_ && child.get() != panel_) children_.push_back(child);
+        const bool isStretched = child.get() == text_ || child.get() == panel_ || child.get() == inset_;
+        if (!isEmptyLayer && !isStretched) children_.push_back(child);
     }
 }
 
@@ -38,7 +42,8 @@ void CardLayout::takeRoomOf(const runtime::DisplayObject& child) {
 
 void CardLayout::fit() {
     if (!text_ || !panel_) return;
-    if (text_->numLines() == 1) {
+    // A list on a ground of its own keeps its lines where the ground has its marks.
+    if (text_->numLines() == 1 && !inset_) {
         auto style = text_->style();
         style.align = runtime::TextAlign::Center;
         text_->setStyle(style);
@@ -49,7 +54,8 @@ void CardLayout::fit() {
     const double step = std::floor((text_->height() - wanted) / 2);
     const double middle = middleOf(*text_);
     for (const auto& child : children_) child->setY(child->y() + (middleOf(*child) < middle ? step : -step));
-    for (runtime::DisplayObject* stretched : std::initializer_list<runtime::DisplayObject*>{text_, panel_}) {
+    for (runtime::DisplayObject* stretched : std::initializer_list<runtime::DisplayObject*>{text_, panel_, inset_}) {
+        if (!stretched) continue;
         stretched->setY(stretched->y() + step);
         stretched->setHeight(stretched->height() - 2 * step);
     }

@@ -8,7 +8,8 @@ namespace screens {
 
 /// Keeps a dialog's card as high as its text needs. The skin is drawn at its greatest height; the text field and the
 /// clip "panel" behind it give up what the text does not fill, and everything above and below closes up on them, so
-/// the card stays centred. A skin that lacks either child is left as it is.
+/// the card stays centred. A clip "inset" that lies just behind the text, as a ground of its own, gives up the same. A
+/// skin that lacks the text or the panel is left as it is.
 class CardLayout {
 public:
     /// Make it before the window has a veil: it moves the children that the clip has now.
@@ -22,6 +23,7 @@ public:
 private:
     runtime::TextField* text_;
     runtime::Clip* panel_;
+    runtime::Clip* inset_;
     runtime::Sprite::Children children_;
     double greatestHeight_;
 };

@@ -6,7 +6,8 @@
 
 namespace screens {
 
-/// A celebration icon that hops down over a window. Its frame says what is celebrated.
+/// A celebration icon that hops down over a window. Its frame says what is celebrated. It keeps inside the screen's
+/// sides and shows only below the top bar.
 class EffectIcon : public ViewBody {
 public:
     static constexpr char CakeUI[] = "CakeUI";
