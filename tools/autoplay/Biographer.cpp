@@ -55,7 +55,7 @@ void Biographer::onEvnet(std::string_view) {
     }
 }
 
-void Biographer::noteShown(char sheet, int row, std::string text) {
+void Biographer::noteShown(char sheet, int row, const std::string& text) {
     if (!ContinuityRules::current()) return;
     const GameData& life = gameData();
     chronicle_.shown.push_back({life.months, life.year, life.month, {sheet, row}, plainText(text), false});

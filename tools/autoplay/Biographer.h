@@ -23,7 +23,7 @@ private:
     void noteEvent(int id);
     void noteYearlyEvents();
     void noteAchievements();
-    void noteShown(char sheet, int row, std::string text);
+    void noteShown(char sheet, int row, const std::string& text);
     void notePeople();
     void checkContinuity(const ContinuityRules& rules);
 
