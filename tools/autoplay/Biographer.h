@@ -4,6 +4,7 @@
 #include <set>
 
 #include "framework/events/EventCore.h"
+#include "tools/autoplay/Continuity.h"
 #include "tools/autoplay/LifeStory.h"
 
 namespace autoplay {
@@ -22,6 +23,10 @@ private:
     void noteEvent(int id);
     void noteYearlyEvents();
     void noteAchievements();
+    void noteShown(char sheet, int row, const std::string& text);
+    void notePeople();
+    void noteHighSociety();
+    void checkContinuity(const ContinuityRules& rules);
 
     LifeStory& story_;
     std::map<int, std::set<int>> eventsByDecade_;
@@ -30,6 +35,9 @@ private:
     std::shared_ptr<const life::MessageParameter> messageNoted_;
     int lastMonthWithAnEvent_ = 0;
     runtime::Connection onQuestion_;
+    Chronicle chronicle_;
+    std::set<int> husbands_;
+    bool couldJoin_ = false;
 };
 
 }  // namespace autoplay
