@@ -53,7 +53,8 @@ void YesNoWin::showTexts() {
     const auto& data = *dialog_->myYesNoData;
     // An activity's title may begin with spaces, which would push it off centre.
     showText(body(), "txt1", std::string(framework::StringTool::trim(data.txt1)));
-    showText(body(), "txt2", data.txt2);
+    // An activity lists its costs and then its gains as one block.
+    showText(body(), "txt2", data.myWrokParameter ? withoutBlankLines(data.txt2) : data.txt2);
     showText(body(), "txt4", data.txt4);
     if (auto* title = findTxt("txt1"); title && data.txt1.empty()) {
         title->setVisible(false);

@@ -66,7 +66,7 @@ void StateWin::showDiary() {
         if (!line.empty()) diary += "\r" + runtime::toText(++number) + TxtColor::getG(".") + line;
     }
     auto& box = getTxt("txt1");
-    box.setHtmlText(diary);
+    box.setHtmlText(withoutIndents(diary));
     box.scrollToEnd();
 }
 
