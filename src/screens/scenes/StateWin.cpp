@@ -68,6 +68,7 @@ void StateWin::showDiary() {
     auto& box = getTxt("txt1");
     box.setHtmlText(withoutIndents(diary));
     box.scrollToEnd();
+    if (auto* blankPage = findMc("emptyMc")) blankPage->setVisible(diary.empty());
 }
 
 GamePlay::GamePlay() {
