@@ -67,7 +67,8 @@ void YesNoWin::showTexts() {
     showText(body(), "txt1", withSingleBlanks(framework::StringTool::trim(data.txt1)));
     // An activity lists its costs and then its gains as one block.
     showText(body(), "txt2", data.myWrokParameter ? withoutBlankLines(data.txt2) : data.txt2);
-    showText(body(), "txt4", data.txt4);
+    // The card of options lists them one to a line, whichever rule wrote them.
+    showText(body(), "txt4", withoutBlankLines(data.txt4));
     if (auto* title = findTxt("txt1"); title && data.txt1.empty()) {
         title->setVisible(false);
         layout_.takeRoomOf(*title);
