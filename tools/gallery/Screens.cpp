@@ -141,6 +141,8 @@ void status(Tour& tour) {
     tour.shoot("advert-too-soon");
     tour.pressText("可观看广告");
 
+    // Years go by a month at a time, and the tap on "下个月" takes the mark off the last menu button she chose.
+    tour.passMonths(1);
     for (const int age : {40, 60, 80}) {
         setDate(age, 5);
         tour.shoot("aged-" + toText(age));
