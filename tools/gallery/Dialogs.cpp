@@ -1,6 +1,8 @@
 // Every skin of the dialogs and boxes, opened by the rules with a text that uses it.
 
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "life/managers/AEventManage.h"
 #include "life/managers/MessageManage.h"
@@ -33,29 +35,45 @@ std::shared_ptr<EventParameter> eventAbout(int row, const Person& person) {
     return event;
 }
 
-/// Moves the life to the first date from now on at which the event's timing and conditions hold, so that its
-/// picture shows her at an age at which it can happen. An event that holds at no age leaves the date alone.
+/// Moves the life to the first date at which the event's timing and conditions hold, every chance taken, so that its
+/// picture shows her at an age and in a month at which it can happen. Where no date will do, as for an event that
+/// waits for something else, the ages it names are enough; where none are, the date stays.
 void dateFor(const EventParameter& row) {
     const int age = gameData().year;
     const int month = gameData().month;
-    const bool timed = !row.isSheetNull(EventCol::Ages);
     const Range ages = row.getRange(EventCol::Ages);
-    const auto fits = [&] {
-        return (!timed || EventParameter::isAgeReady(ages) || EventParameter::isAgeReadySame(ages)) &&
-               (row.isSheetNull(EventCol::Conditions) || row.isTJSX());
+    const bool timed = !row.isSheetNull(EventCol::Ages);
+    const auto holds = [&] { return row.isSheetNull(EventCol::Conditions) || row.isTJSX(); };
+    const std::function<bool()> onTime = [&] { return row.isReady(); };
+    const std::function<bool()> atAge = [&] {
+        return !timed || EventParameter::isAgeReady(ages) || EventParameter::isAgeReadySame(ages);
     };
-    if (fits()) return;
-    for (int year = 18; year <= 90; ++year) {
-        for (int moon = 1; moon <= 12; ++moon) {
-            setDate(year, moon);
-            if (fits()) return broadcastStateChange();
+    const int luck = std::exchange(systemData().isRate100, 1);
+    const auto found = [&] {
+        for (const auto& fits : {onTime, atAge}) {
+            if (holds() && fits()) return true;
+            for (int year = 18; year <= 90; ++year) {
+                for (int moon = 1; moon <= 12; ++moon) {
+                    setDate(year, moon);
+                    if (holds() && fits()) return true;
+                }
+            }
+            setDate(age, month);
         }
-    }
-    setDate(age, month);
+        return false;
+    }();
+    systemData().isRate100 = luck;
+    if (found) broadcastStateChange();
 }
 
-/// A child of the age that a child's event names.
-Person childFor(const EventParameter& row) { return child(ChildSex::Daughter, row.getRange(EventCol::Ages).low); }
+/// A child of the age that a child's event names, in the month it names.
+Person childFor(const EventParameter& row) {
+    if (const int month = row.getSheetInt(EventCol::Month); month >= 1 && month <= 12) {
+        setDate(gameData().year, month);
+        broadcastStateChange();
+    }
+    return child(ChildSex::Daughter, row.getRange(EventCol::Ages).low);
+}
 
 /// The man an event concerns: the husband whose own marriage events hold it, else the one she has. She leaves the
 /// one for the other, as a life can.
