@@ -1,8 +1,11 @@
 #include "life/managers/EffectManage.h"
 #include "life/managers/RoleManage.h"
 #include "life/records/MenuParameter.h"
+#include "life/records/MessageParameter.h"
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
+#include "life/state/GameData.h"
+#include "life/state/Shared.h"
 #include "life/windows/Skins.h"
 #include "life/windows/WindowLayer.h"
 #include "runtime/core/Environment.h"
@@ -97,6 +100,54 @@ TEST_F(Windows, ADoubleTapOpensOneList) {
     tap("btn/onExit");
     advance(300);
     EXPECT_TRUE(canTap("onWrok")) << "a list that leaves holds no taps back";
+}
+
+TEST_F(Windows, ADialogOverAnotherPutsItOutOfFocusUntilItGoes) {
+    windows().addYesNoWinString("下面", "");
+    windows().addClickInfo("上面");
+    settle();
+    const auto stack = screens::GameLayer::instance().myWindowsLayer->childList();
+    ASSERT_EQ(stack.size(), 2U);
+    EXPECT_FALSE(stack[0]->filters().empty());
+    EXPECT_TRUE(stack[1]->filters().empty());
+    EXPECT_TRUE(sees("下面")) << "the lower one is still there";
+
+    tapText("上面");
+    settle();
+    EXPECT_TRUE(stack[0]->filters().empty());
+    EXPECT_TRUE(canTap("onOK"));
+}
+
+TEST_F(Windows, AnAdvertNoticeDimsTheScreenWithAShadeThatTakesNoTaps) {
+    life::Scenes::instance().showNotice(std::make_shared<TapBox>("请稍候", Skin::Box));
+    settle();
+    std::shared_ptr<runtime::TextField> notice;
+    for (const auto& field : fields()) {
+        if (field->text() == "请稍候") notice = field;
+    }
+    ASSERT_NE(notice, nullptr);
+    const runtime::Sprite* box = nullptr;
+    for (const runtime::DisplayObject* each = notice->parent(); each && !box; each = each->parent()) {
+        const auto* sprite = dynamic_cast<const runtime::Sprite*>(each);
+        if (sprite && sprite->child<runtime::DisplayObject>("btn")) box = sprite;
+    }
+    ASSERT_NE(box, nullptr);
+    const auto& shade = *box->children().front();
+    EXPECT_GE(shade.globalBounds().width, 480);
+    EXPECT_GE(shade.globalBounds().height, 800);
+    EXPECT_GT(shade.alpha(), 0);
+    EXPECT_FALSE(shade.mouseEnabled());
+}
+
+TEST_F(Windows, AnEmptyDiaryShowsItsRuledPage) {
+    ++gameData().months;
+    broadcastStateChange();
+    EXPECT_NE(find("emptyMc"), nullptr);
+    auto entry = std::make_shared<MessageParameter>(1);
+    entry->txtTitle = "写下的第一行";
+    gameData().addRiJi(entry);
+    EXPECT_TRUE(sees("写下的第一行"));
+    EXPECT_EQ(find("emptyMc"), nullptr);
 }
 
 TEST_F(Windows, ANoticeThatGoingHomeStoppedInItsExitCanStillBeClosed) {

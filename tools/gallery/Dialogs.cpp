@@ -1,6 +1,8 @@
 // Every skin of the dialogs and boxes, opened by the rules with a text that uses it.
 
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "life/managers/AEventManage.h"
 #include "life/managers/MessageManage.h"
@@ -33,6 +35,58 @@ std::shared_ptr<EventParameter> eventAbout(int row, const Person& person) {
     return event;
 }
 
+/// Moves the life to the first date at which the event's timing and conditions hold, every chance taken, so that its
+/// picture shows her at an age and in a month at which it can happen. Where no date will do, as for an event that
+/// waits for something else, the ages it names are enough; where none are, the date stays.
+void dateFor(const EventParameter& row) {
+    const int age = gameData().year;
+    const int month = gameData().month;
+    const Range ages = row.getRange(EventCol::Ages);
+    const bool timed = !row.isSheetNull(EventCol::Ages);
+    const auto holds = [&] { return row.isSheetNull(EventCol::Conditions) || row.isTJSX(); };
+    const std::function<bool()> onTime = [&] { return row.isReady(); };
+    const std::function<bool()> atAge = [&] {
+        return !timed || EventParameter::isAgeReady(ages) || EventParameter::isAgeReadySame(ages);
+    };
+    const int luck = std::exchange(systemData().isRate100, 1);
+    const auto found = [&] {
+        for (const auto& fits : {onTime, atAge}) {
+            if (holds() && fits()) return true;
+            for (int year = 18; year <= 90; ++year) {
+                for (int moon = 1; moon <= 12; ++moon) {
+                    setDate(year, moon);
+                    if (holds() && fits()) return true;
+                }
+            }
+            setDate(age, month);
+        }
+        return false;
+    }();
+    systemData().isRate100 = luck;
+    if (found) broadcastStateChange();
+}
+
+/// A child of the age that a child's event names, in the month it names.
+Person childFor(const EventParameter& row) {
+    if (const int month = row.getSheetInt(EventCol::Month); month >= 1 && month <= 12) {
+        setDate(gameData().year, month);
+        broadcastStateChange();
+    }
+    return child(ChildSex::Daughter, row.getRange(EventCol::Ages).low);
+}
+
+/// The man an event concerns: the husband whose own marriage events hold it, else the one she has. She leaves the
+/// one for the other, as a life can.
+Person& husbandFor(const EventParameter& row, Person& man) {
+    const int role = row.getType26();
+    if (role == 0 || role == man->id) return man;
+    man->addNoMary();
+    man = know(role, 70);
+    man->addMary();
+    broadcastStateChange();
+    return man;
+}
+
 /// One confirmation for each type of activity in each of its skins.
 void shootConfirmations(Tour& tour) {
     std::set<std::pair<int, int>> seen;
@@ -61,13 +115,14 @@ void shootAdvertOffer(Tour& tour, int row) {
 
 /// One event for each form of each type, and for each kind of advert offer.
 void shootEvents(Tour& tour) {
-    const Person man = husband();
-    const Person daughter = child(ChildSex::Daughter, 7);
+    Person man = husband();
     std::set<std::tuple<bool, int, int>> seen;
     for (EventParameter row(1); row.exists(); ++row.id) {
         if (row.isTypeArray({0, EventType::Proposal}) || row.isOverType() || row.isSheet(EventCol::Unlocks)) continue;
         if (!seen.emplace(row.getType() == EventType::Child, row.getType5(), row.getType23()).second) continue;
-        AEventManage::instance().runEvent(eventAbout(row.id, row.getType() == EventType::Child ? daughter : man));
+        const bool aboutChild = row.getType() == EventType::Child;
+        if (!aboutChild) dateFor(row);
+        AEventManage::instance().runEvent(eventAbout(row.id, aboutChild ? childFor(row) : husbandFor(row, man)));
         tour.shoot("event-" + toText(row.id));
         if (row.getType5() == EventForm::Choice && row.getType23() != EventAdvert::None) shootAdvertOffer(tour, row.id);
         windows().closeAllWindows();
@@ -125,6 +180,10 @@ void boxes(Tour& tour) {
 
     roleManage().addRole(kWoman);
     tour.shootAndClose("new-friend");
+    // A month's diary holds each message once: the box over another comes in the month after.
+    ++gameData().months;
+    setDate(gameData().year, gameData().month + 1);
+    broadcastStateChange();
     MessageManage::instance().addMessageID(MessageId::GrandWedding);
     tour.settle();
     windows().addClickInfo("中介小哥白了你一眼。");

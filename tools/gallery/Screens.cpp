@@ -1,6 +1,10 @@
 // The way into a life, the status screen and its lists, the gem board and the tools of a debug build.
 
 #include "bridge/platform/PlatformAttribute.h"
+#include "gem/bases/Shared.h"
+#include "gem/scene/GameLayer.h"
+#include "gem/state/GameData.h"
+#include "gem/windows/WindowsLayer.h"
 #include "life/config/SXConfig.h"
 #include "life/records/Attr.h"
 #include "life/records/FriendParameter.h"
@@ -26,6 +30,9 @@ using namespace support;
 using runtime::toText;
 
 constexpr int kThemes = 3;
+/// The next-level window slides in for a second, and then the next board begins.
+constexpr double kNextLevelInMilliseconds = 850;
+constexpr double kNextLevelGoneMilliseconds = 1000;
 
 /// For what is gone again before the driver has made a step.
 void shootSymbol(Tour& tour, const char* symbol, const std::string& name) {
@@ -112,6 +119,7 @@ void status(Tour& tour) {
     }
     tour.passMonths(1);
     setDate(34, 5);
+    broadcastStateChange();
 
     tour.press("onSet");
     tour.shoot("settings");
@@ -133,6 +141,8 @@ void status(Tour& tour) {
     tour.shoot("advert-too-soon");
     tour.pressText("可观看广告");
 
+    // Years go by a month at a time, and the tap on "下个月" takes the mark off the last menu button she chose.
+    tour.passMonths(1);
     for (const int age : {40, 60, 80}) {
         setDate(age, 5);
         tour.shoot("aged-" + toText(age));
@@ -218,7 +228,19 @@ void gems(Tour& tour) {
     tour.press("onPause");
     tour.shoot("pause");
     tour.press("btn/onPlay");
-    shootSymbol(tour, "NextLevelUI", "next-level");
+
+    // Played out at the target's score, the board ends with the next-level window, and a fresh board follows.
+    gem::GameData::instance().addScore(gem::GameData::kTarget);
+    while (player.takeGroup() > 0) tour.settle();
+    tour.waitUntil([] {
+        const auto& windows = gem::gameLayer().myWindowsLayer;
+        return windows && windows->numChildren() > 0;
+    });
+    tour.advance(kNextLevelInMilliseconds);
+    tour.snap("next-level");
+    tour.advance(kNextLevelGoneMilliseconds);
+    player.waitForBoard();
+    tour.settle();
     player.playToTheEnd();
     tour.shoot("end");
 }

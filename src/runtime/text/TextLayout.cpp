@@ -83,6 +83,30 @@ std::size_t lineEnd(const Glyphs& glyphs, const std::vector<bool>& chances, std:
     return glyphs.size();
 }
 
+/// Whether the paragraph that goes on at `from` is one letter, perhaps with the stop after it: left alone on the last
+/// line it would look lost.
+bool isOrphan(const Glyphs& glyphs, std::size_t from) {
+    constexpr std::u32string_view kStops = U"。，、；：？！…”’）》」』?!.,;:)";
+    std::u32string ink;
+    for (std::size_t i = from; i < glyphs.size() && glyphs[i].code != '\r'; ++i) {
+        if (glyphs[i].hasInk()) ink += glyphs[i].code;
+        if (ink.size() > 2) return false;
+    }
+    return ink.size() == 1 || (ink.size() == 2 && kStops.find(ink.back()) != std::u32string_view::npos &&
+                               kStops.find(ink.front()) == std::u32string_view::npos);
+}
+
+/// Where a wrapped line that ends at `end` ends instead, so that the paragraph's last line is not an orphan: at the
+/// chance before, when the line keeps most of its letters.
+std::size_t withoutOrphan(const Glyphs& glyphs, const std::vector<bool>& chances, std::size_t first, std::size_t end) {
+    constexpr std::size_t kShortestKept = 4;
+    if (end >= glyphs.size() || glyphs[end].code == '\r' || !isOrphan(glyphs, end)) return end;
+    for (std::size_t earlier = end - 1; earlier > first + kShortestKept; --earlier) {
+        if (chances[earlier - 1]) return earlier;
+    }
+    return end;
+}
+
 TextLayout::Line makeLine(Glyphs glyphs, double top, double plainSize, double lineHeight) {
     TextLayout::Line line{.glyphs = std::move(glyphs), .top = top};
     double x = 0;
@@ -111,7 +135,8 @@ TextLayout TextLayout::of(const std::vector<TextRun>& runs, const TextStyle& sty
 
     double top = 0;
     for (std::size_t first = 0; first <= glyphs.size();) {
-        const std::size_t end = lineEnd(glyphs, chances, first, wrapWidth);
+        std::size_t end = lineEnd(glyphs, chances, first, wrapWidth);
+        if (wrapWidth) end = withoutOrphan(glyphs, chances, first, end);
         const Line& line = layout.lines.emplace_back(
             makeLine({glyphs.begin() + first, glyphs.begin() + end}, top, style.size * sizeFactor, style.lineHeight));
         top += line.height;

@@ -39,9 +39,46 @@ std::string withoutOuterBreaks(std::string_view html) {
 
 }  // namespace
 
+std::string withoutIndents(std::string_view html) {
+    std::string tidy;
+    bool inTag = false;
+    bool lineStart = true;
+    for (const char letter : html) {
+        inTag = inTag || letter == '<';
+        if (inTag) {
+            inTag = letter != '>';
+        } else if (letter == ' ' && lineStart) {
+            continue;
+        } else {
+            lineStart = letter == '\r' || letter == '\n';
+        }
+        tidy += letter;
+    }
+    return tidy;
+}
+
+std::string withoutBlankLines(std::string_view html) {
+    std::string tidy;
+    bool inTag = false;
+    bool lineEmpty = true;
+    for (const char letter : html) {
+        inTag = inTag || letter == '<';
+        if (inTag) {
+            inTag = letter != '>';
+        } else if (letter == '\r') {
+            if (lineEmpty && !tidy.empty()) continue;
+            lineEmpty = true;
+        } else {
+            lineEmpty = false;
+        }
+        tidy += letter;
+    }
+    return tidy;
+}
+
 void showText(const runtime::Sprite& parent, std::string_view field, std::string_view html) {
     const auto text = parent.child<runtime::TextField>(field);
-    if (text && !html.empty()) text->setHtmlText(withoutOuterBreaks(html));
+    if (text && !html.empty()) text->setHtmlText(withoutOuterBreaks(withoutIndents(html)));
 }
 
 void showGauge(runtime::Clip& gauge, const life::SXParameter& attribute) {

@@ -1,5 +1,8 @@
 #include "screens/dialogs/YesNoWin.h"
 
+#include <string>
+#include <string_view>
+
 #include "framework/helpers/StringTool.h"
 #include "framework/widgets/RadioButtonV1.h"
 #include "life/records/EventParameter.h"
@@ -14,6 +17,14 @@ namespace {
 /// The frames of a card's head, after the plain one.
 constexpr int kActivityHead = 2;
 constexpr int kProposalHead = 3;
+
+std::string withSingleBlanks(std::string_view text) {
+    std::string single;
+    for (const char letter : text) {
+        if (letter != ' ' || single.empty() || single.back() != ' ') single += letter;
+    }
+    return single;
+}
 
 }  // namespace
 
@@ -51,10 +62,13 @@ void YesNoWin::showHead() {
 
 void YesNoWin::showTexts() {
     const auto& data = *dialog_->myYesNoData;
-    // An activity's title may begin with spaces, which would push it off centre.
-    showText(body(), "txt1", std::string(framework::StringTool::trim(data.txt1)));
-    showText(body(), "txt2", data.txt2);
-    showText(body(), "txt4", data.txt4);
+    // An activity's title may begin with spaces, which would push it off centre, and parts its verb from its name
+    // by two, which one does as well.
+    showText(body(), "txt1", withSingleBlanks(framework::StringTool::trim(data.txt1)));
+    // An activity lists its costs and then its gains as one block.
+    showText(body(), "txt2", data.myWrokParameter ? withoutBlankLines(data.txt2) : data.txt2);
+    // The card of options lists them one to a line, whichever rule wrote them.
+    showText(body(), "txt4", withoutBlankLines(data.txt4));
     if (auto* title = findTxt("txt1"); title && data.txt1.empty()) {
         title->setVisible(false);
         layout_.takeRoomOf(*title);
@@ -62,8 +76,14 @@ void YesNoWin::showTexts() {
     if (auto* stamina = findMc("txtMc1")) {
         showText(*stamina, "txt3", data.txt3);
         stamina->setVisible(data.tl > 0);
-        // The panel shares its row with the second OK.
+        // The panel shares its row with the second OK, which stands in the middle when it is alone there.
         if (!stamina->visible() && data.okButtonName2.empty()) layout_.takeRoomOf(*stamina);
+        auto* second = findBtn("onOK2");
+        const auto* no = findBtn("onNO");
+        const auto* ok = findBtn("onOK");
+        if (!stamina->visible() && !data.okButtonName2.empty() && second && no && ok) {
+            second->setX((no->x() + ok->x()) / 2);
+        }
     }
     layout_.fit();
 }

@@ -65,9 +65,12 @@ void StateWin::showDiary() {
         const std::string line = entry->getInfoString();
         if (!line.empty()) diary += "\r" + runtime::toText(++number) + TxtColor::getG(".") + line;
     }
+    // Each entry brings the break before it; the first would leave an empty line at the top of the card.
+    if (!diary.empty()) diary.erase(0, 1);
     auto& box = getTxt("txt1");
-    box.setHtmlText(diary);
+    box.setHtmlText(withoutIndents(diary));
     box.scrollToEnd();
+    if (auto* blankPage = findMc("emptyMc")) blankPage->setVisible(diary.empty());
 }
 
 GamePlay::GamePlay() {

@@ -73,6 +73,27 @@ TEST_F(Text, LinesBreakByTheRulesForChinese) {
     }
 }
 
+TEST_F(Text, AParagraphEndsInMoreThanOneLetterWhereItsLinesAreLongEnough) {
+    struct Case {
+        std::string_view text;
+        double width;
+        std::string_view lines;
+    };
+    const Case cases[] = {
+        {"一二三四五六七", 120, "一二三四五|六七|"},
+        {"一二三四五六七。", 120, "一二三四五|六七。|"},
+        {"一二三四五六七八", 120, "一二三四五六|七八|"},
+        {"一二三四五六七\r一二三四五六七", 120, "一二三四五|六七|一二三四五|六七|"},
+        {"一二三四五", 80, "一二三四|五|"},
+    };
+    for (const auto& [text, width, expected] : cases) {
+        const TextField& field = addField(text, width, 200);
+        std::string lines;
+        for (int line = 0; line < field.numLines(); ++line) lines += field.lineText(line) + "|";
+        EXPECT_EQ(lines, expected) << text;
+    }
+}
+
 TEST_F(Text, IsDrawnInColourWhereItsAlignmentSaysAtAnyScale) {
     TextField& field = addField("<font color='#FF0000'>■</font>", 200, 90);
     const auto centre = [this](double scale) { return inkOf(0xFF0000, scale).area().centre() * (1 / scale); };
