@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "life/managers/RoleManage.h"
 #include "life/records/ChatParameter.h"
 #include "life/records/EventParameter.h"
 #include "life/records/GiftParameter.h"
+#include "life/records/MessageParameter.h"
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/SystemData.h"
@@ -200,6 +203,36 @@ TEST_F(Friends, AHusbandsRemarkGoesAwayWhenTapped) {
     withoutLuck();
     press("txtMcB1");
     EXPECT_FALSE(find("txtMcB1"));
+}
+
+// His list holds what he says to her heart: as an old friend while she is married to another, else by how close they
+// are.
+TEST_F(Friends, WhatHeSaysToHerHeartKeepsToFriendshipWhileSheIsMarried) {
+    const Person man = know(2);
+    const IdList said = man->getBBArray();
+    ASSERT_EQ(said.size(), 3U);
+    const auto saysOneOf = [this](int row) {
+        const auto variants = MessageParameter(row).getArrayInfoID();
+        return std::any_of(variants.begin(), variants.end(), [this](const auto& line) { return topWindowSays(line); });
+    };
+    const struct {
+        bool married;
+        int relationship;
+        int row;
+    } cases[] = {
+        {false, 20, said[1]}, {false, 60, said[1]}, {false, 90, said[2]}, {true, 20, said[0]}, {true, 90, said[0]}};
+    for (const auto& heart : cases) {
+        if (heart.married && !valueOf(Attr::Married)) husband();
+        setValue(man->getType8(), heart.relationship);
+        man->bbNum = 0;
+        visit(man);
+        press("onOK");
+        EXPECT_TRUE(saysOneOf(heart.row)) << heart.married << " " << heart.relationship;
+        if (heart.married) {
+            EXPECT_FALSE(saysOneOf(said[2])) << heart.relationship;
+        }
+        dismissUntil();
+    }
 }
 
 }  // namespace
