@@ -3,12 +3,15 @@
 #include "life/actions/StatusActions.h"
 #include "life/managers/AEventManage.h"
 #include "life/managers/CJManage.h"
+#include "life/managers/DataManage.h"
 #include "life/managers/RoleManage.h"
 #include "life/records/CJParameter.h"
 #include "life/records/EventParameter.h"
+#include "life/records/FriendParameter.h"
 #include "life/records/MessageParameter.h"
 #include "life/state/GameData.h"
 #include "life/state/SystemData.h"
+#include "tools/autoplay/PlainText.h"
 
 namespace autoplay {
 namespace {
@@ -46,12 +49,52 @@ void Biographer::onEvnet(std::string_view) {
     while (eventsNoted_ < fired.size()) noteEvent(fired[eventsNoted_++]);
 
     const auto& message = systemData().myMessageParameter;
-    if (message && std::exchange(messageNoted_, message) != message) ++story_.messages[message->id];
+    if (message && std::exchange(messageNoted_, message) != message) {
+        ++story_.messages[message->id];
+        noteShown('m', message->id, message->getVariant(MessageCol::Text, message->ranID));
+    }
+}
+
+void Biographer::noteShown(char sheet, int row, std::string text) {
+    if (!ContinuityRules::current()) return;
+    const GameData& life = gameData();
+    chronicle_.shown.push_back({life.months, life.year, life.month, {sheet, row}, plainText(text), false});
+}
+
+// A marriage ends when the husband dies or leaves.
+void Biographer::notePeople() {
+    const GameData& life = gameData();
+    std::set<int> husbands;
+    for (const auto& character : life.roleList) {
+        if (!character->isFriend()) continue;
+        if (character->isDead()) chronicle_.deaths.try_emplace(character->id, life.months);
+        if (character->mary == Marriage::Married && !character->isDead()) husbands.insert(character->id);
+    }
+    for (const int husband : husbands_) {
+        if (!husbands.contains(husband)) chronicle_.marriageEnds.push_back(life.months);
+    }
+    husbands_ = std::move(husbands);
+}
+
+void Biographer::checkContinuity(const ContinuityRules& rules) {
+    const GameData& life = gameData();
+    std::vector<Seen> diary;
+    for (const auto& entry : life.allRiJiList) {
+        const std::string text = plainText(entry->getInfoString());
+        if (text.empty()) continue;
+        const RowRef source = entry->eventID != 0 ? RowRef{'e', entry->eventID} : RowRef{'m', entry->id};
+        diary.push_back({entry->months, entry->year, entry->month, source, text, true});
+    }
+    std::map<int, std::string> friends;
+    for (const auto& [role, died] : chronicle_.deaths) friends[role] = FriendParameter(role).getName1();
+    const LifeEnd end{plainText(DataManage::instance().getRoleOverString()), life.isRetired(), life.wrokID != 0};
+    story_.breaks = findBreaks(rules, chronicle_, diary, friends, end);
 }
 
 void Biographer::noteEvent(int id) {
     const GameData& life = gameData();
     ++story_.events[id];
+    noteShown('e', id, EventParameter(id).getSheetString(EventCol::Body));
     eventsByDecade_[life.year / kDecade * kDecade].insert(id);
     if (std::exchange(lastMonthWithAnEvent_, life.months) != life.months) ++story_.monthsWithAnEvent;
 }
@@ -72,10 +115,13 @@ void Biographer::noteAchievements() {
 
 void Biographer::closeMonth() {
     const GameData& life = gameData();
+    if (ContinuityRules::current()) notePeople();
     if (life.myMonthParameter.runEventListID.empty()) eventsNoted_ = 0;
     noteFirst(story_.firstWorkAge, life.wrokID != 0);
     noteFirst(story_.firstHomeAge, life.hasSX(Attr::HomesBought));
+    const int couldJoin = story_.highSocietyAge;
     noteFirst(story_.highSocietyAge, life.getSXValue(Attr::HighestAssets) >= StatusActions::kAssetsForHighSociety);
+    if (couldJoin == 0 && story_.highSocietyAge != 0) noteShown('s', 1, "she could join high society");
     noteFirst(story_.weddingAge, life.hasSX(Attr::Marriages));
     if (life.month % 4 == 0) noteAchievements();
     if (life.month != Month::January) return;
@@ -104,6 +150,7 @@ void Biographer::closeLife() {
     }
     // Pay days and decay write their lines without being shown.
     for (const auto& entry : life.allRiJiList) story_.messages.try_emplace(entry->id, 1);
+    if (const ContinuityRules* rules = ContinuityRules::current()) checkContinuity(*rules);
 }
 
 }  // namespace autoplay

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "framework/events/EventCore.h"
+#include "tools/autoplay/Continuity.h"
 #include "tools/autoplay/LifeStory.h"
 
 namespace autoplay {
@@ -22,6 +23,9 @@ private:
     void noteEvent(int id);
     void noteYearlyEvents();
     void noteAchievements();
+    void noteShown(char sheet, int row, std::string text);
+    void notePeople();
+    void checkContinuity(const ContinuityRules& rules);
 
     LifeStory& story_;
     std::map<int, std::set<int>> eventsByDecade_;
@@ -30,6 +34,8 @@ private:
     std::shared_ptr<const life::MessageParameter> messageNoted_;
     int lastMonthWithAnEvent_ = 0;
     runtime::Connection onQuestion_;
+    Chronicle chronicle_;
+    std::set<int> husbands_;
 };
 
 }  // namespace autoplay

@@ -33,6 +33,7 @@ void LifeStory::savedFields(framework::FieldTable& field) {
     field("friendsMet", friendsMet);
     field("menMarried", menMarried);
     field("achievements", achievements);
+    field("breaks", breaks);
 }
 
 }  // namespace autoplay

@@ -61,6 +61,9 @@ struct LifeStory {
     Counts friendsMet;
     Counts menMarried;
     Counts achievements;
+
+    /// Each break of continuity, when the lives were checked for them: its kind, a tab, and where it was seen.
+    std::vector<std::string> breaks;
 };
 
 }  // namespace autoplay

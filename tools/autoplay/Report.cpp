@@ -11,6 +11,7 @@
 #include "life/records/MessageParameter.h"
 #include "life/records/MonthParameter.h"
 #include "life/records/WrokParameter.h"
+#include "tools/autoplay/Continuity.h"
 #include "tools/autoplay/Lives.h"
 #include "tools/autoplay/PlainText.h"
 #include "tools/autoplay/Rows.h"
@@ -268,6 +269,27 @@ bool writeReport(std::ostream& out, const std::vector<LifeStory>& stories) {
         out << "FAULT --strategy " << nameOf(life.strategy) << " --seed " << life.seed << ": " << life.fault << "\n";
     }
     return goals.write(out);
+}
+
+bool writeContinuity(std::ostream& out, const std::vector<LifeStory>& stories) {
+    std::map<std::string, int> counts;
+    for (const std::string& kind : breakKinds()) counts[kind] = 0;
+    for (const LifeStory& life : stories) {
+        for (const std::string& line : life.breaks) ++counts[line.substr(0, line.find('\t'))];
+    }
+    out << "\n== continuity (breaks in " << stories.size() << " lives)\n";
+    for (const std::string& kind : breakKinds()) out << std::setw(6) << counts[kind] << "  " << kind << "\n";
+    bool clean = true;
+    for (const LifeStory& life : stories) {
+        for (const std::string& line : life.breaks) {
+            const std::size_t tab = line.find('\t');
+            out << "BREAK " << line.substr(0, tab) << " --strategy " << nameOf(life.strategy) << " --seed " << life.seed
+                << ": " << line.substr(tab + 1) << "\n";
+            clean = false;
+        }
+    }
+    out << (clean ? "ok" : "MISS") << "  no break of continuity\n";
+    return clean;
 }
 
 }  // namespace autoplay

@@ -11,4 +11,8 @@ namespace autoplay {
 /// met. It reads names from the workbook of the current run.
 bool writeReport(std::ostream& out, const std::vector<LifeStory>& stories);
 
+/// Writes how often the lives lost track of her story, by kind, and then each break with the life it was seen in. True
+/// when there was none.
+bool writeContinuity(std::ostream& out, const std::vector<LifeStory>& stories);
+
 }  // namespace autoplay

@@ -7,6 +7,7 @@
 #include "life/managers/GameAssetsManage.h"
 #include "life/workbook/EmbeddedWorkbook.h"
 #include "runtime/io/Files.h"
+#include "tools/autoplay/Continuity.h"
 #include "tools/autoplay/Lives.h"
 #include "tools/autoplay/Report.h"
 
@@ -21,7 +22,8 @@ constexpr const char* kUsage = R"(usage: autoplay [options]
   --diary          print the first life's diary instead of the report
   --workbook FILE  read this .xls instead of the embedded workbook
   --jobs N         processes to use (one for each core)
-  --check          fail when a balance goal is missed
+  --check          fail when a balance goal is missed or the story loses track of her life
+  --continuity FILE  the continuity rules (the file beside the sheets)
 )";
 
 struct Options {
@@ -30,6 +32,7 @@ struct Options {
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<Strategy> strategies;
     std::string workbook;
+    std::string continuity = AUTOPLAY_CONTINUITY;
     bool diary = false;
     bool check = false;
 };
@@ -45,8 +48,8 @@ std::optional<Options> readOptions(const std::vector<std::string>& words) {
         if (++index == words.size()) return std::nullopt;
         const std::string& value = words[index];
         const int number = runtime::toInt(runtime::toNumber(value));
-        if (option == "--workbook") {
-            options.workbook = value;
+        if (option == "--workbook" || option == "--continuity") {
+            (option == "--workbook" ? options.workbook : options.continuity) = value;
         } else if (option == "--strategy" && strategyNamed(value)) {
             options.strategies.push_back(*strategyNamed(value));
         } else if (number > 0 && (option == "--lives" || option == "--seed" || option == "--jobs")) {
@@ -71,11 +74,20 @@ Workbook loadWorkbook(const std::string& path) {
     return workbook;
 }
 
+void loadContinuity(const std::string& path) {
+    const runtime::RunScope run;
+    const auto file = runtime::readFile(path);
+    if (!file) throw std::runtime_error("cannot read " + path);
+    ContinuityRules::setCurrent(ContinuityRules::parse(std::string(file->begin(), file->end())));
+}
+
 int run(const Options& options) {
     const Workbook workbook = loadWorkbook(options.workbook);
+    loadContinuity(options.continuity);
     if (options.diary) {
         const LifeStory story = liveALife(workbook, options.strategies.front(), options.seed, &std::cout);
         if (!story.fault.empty()) throw std::runtime_error(story.fault);
+        for (const std::string& line : story.breaks) std::cerr << "BREAK " << line << "\n";
         return 0;
     }
 
@@ -83,7 +95,8 @@ int run(const Options& options) {
     const runtime::RunScope run;
     life::GameAssetsManage::instance().myXLSData = workbook;
     const bool balanced = writeReport(std::cout, stories);
-    return options.check && !balanced ? 1 : 0;
+    const bool continuous = writeContinuity(std::cout, stories);
+    return options.check && !(balanced && continuous) ? 1 : 0;
 }
 
 }  // namespace

@@ -1,0 +1,340 @@
+#include "tools/autoplay/Continuity.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+namespace autoplay {
+namespace {
+
+const char* const kDeadFriend = "dead friend";
+const char* const kProposal = "proposal";
+const char* const kFollowUp = "follow-up";
+const char* const kRecall = "recall";
+const char* const kSeason = "season";
+const char* const kRepeat = "repeat";
+const char* const kFirstTime = "first time";
+const char* const kSummary = "summary";
+
+std::optional<ContinuityRules>& rulesInUse() {
+    static std::optional<ContinuityRules> rules;
+    return rules;
+}
+
+/// The words of a line; a text between double quotes is one word, without them.
+std::vector<std::string> wordsOf(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        if (line[at] == ' ' || line[at] == '\t') {
+            ++at;
+            continue;
+        }
+        if (line[at] == '"') {
+            const std::size_t end = line.find('"', at + 1);
+            if (end == std::string::npos) throw std::runtime_error("a quote is not closed: " + line);
+            words.push_back('"' + line.substr(at + 1, end - at - 1));
+            at = end + 1;
+            continue;
+        }
+        const std::size_t end = line.find_first_of(" \t", at);
+        words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? line.size() : end;
+    }
+    return words;
+}
+
+bool isQuoted(const std::string& word) { return !word.empty() && word[0] == '"'; }
+
+int numberOf(const std::string& text, const std::string& word) {
+    std::size_t used = 0;
+    const int number = text.empty() ? -1 : std::stoi(text, &used);
+    if (used != text.size() || number < 0) throw std::runtime_error("not a row: " + word);
+    return number;
+}
+
+/// "e273" or "m88-99".
+std::vector<RowRef> rowsOf(const std::string& word) {
+    if (word.size() < 2 || (word[0] != 'e' && word[0] != 'm' && word[0] != 's'))
+        throw std::runtime_error("not a row: " + word);
+    const std::size_t dash = word.find('-');
+    const int first = numberOf(word.substr(1, dash == std::string::npos ? std::string::npos : dash - 1), word);
+    const int last = dash == std::string::npos ? first : numberOf(word.substr(dash + 1), word);
+    std::vector<RowRef> rows;
+    for (int row = first; row <= last; ++row) rows.push_back({word[0], row});
+    if (rows.empty()) throw std::runtime_error("an empty range: " + word);
+    return rows;
+}
+
+std::set<int> monthsOf(const std::string& word) {
+    std::set<int> months;
+    std::stringstream pieces(word);
+    std::string piece;
+    while (std::getline(pieces, piece, ',')) {
+        const std::size_t dash = piece.find('-');
+        const int first = numberOf(piece.substr(0, dash), word);
+        const int last = dash == std::string::npos ? first : numberOf(piece.substr(dash + 1), word);
+        // A range may run over the new year, as 11-3 does.
+        for (int month = first;; month = month % 12 + 1) {
+            if (month < 1 || month > 12) throw std::runtime_error("not a month: " + word);
+            months.insert(month);
+            if (month == last) break;
+        }
+    }
+    return months;
+}
+
+std::string where(const Seen& seen) {
+    if (seen.source.sheet == 's')
+        return "[" + std::to_string(seen.year) + "岁" + std::to_string(seen.month) + "月] " + seen.text;
+    return std::string(seen.source.sheet == 'e' ? "05-events " : "06-messages ") + std::to_string(seen.source.row) +
+           " [" + std::to_string(seen.year) + "岁" + std::to_string(seen.month) + "月]" +
+           (seen.diary ? "" : " (shown)") + ": " + seen.text;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class Breaks {
+public:
+    void add(const char* kind, const std::string& line) { lines.push_back(std::string(kind) + "\t" + line); }
+    std::vector<std::string> lines;
+};
+
+/// Every sight of the life, the diary's lines first, in the order in which they came.
+class Sights {
+public:
+    Sights(const Chronicle& chronicle, const std::vector<Seen>& diary) {
+        // A box whose text the diary keeps is seen once.
+        std::set<std::pair<int, RowRef>> written;
+        for (const Seen& seen : diary) {
+            all.push_back(&seen);
+            written.insert({seen.months, seen.source});
+        }
+        for (const Seen& seen : chronicle.shown) {
+            if (!written.contains({seen.months, seen.source})) all.push_back(&seen);
+        }
+        std::stable_sort(all.begin(), all.end(), [](const Seen* a, const Seen* b) { return a->months < b->months; });
+    }
+
+    bool matches(const ContinuityRules::Cause& cause, const Seen& seen, const RowRef& effect) const {
+        if (cause.row) return seen.source == *cause.row;
+        return seen.source != effect && contains(seen.text, cause.text);
+    }
+
+    /// The months in which the row was seen, each once.
+    std::vector<const Seen*> of(const RowRef& row) const {
+        std::vector<const Seen*> found;
+        for (const Seen* seen : all) {
+            if (seen->source == row && (found.empty() || found.back()->months != seen->months)) found.push_back(seen);
+        }
+        return found;
+    }
+
+    /// The latest month, up to that one, in which one of the causes was seen.
+    std::optional<int> latestCause(const ContinuityRules::Link& link, int months) const {
+        std::optional<int> latest;
+        for (const Seen* seen : all) {
+            if (seen->months > months) break;
+            for (const auto& cause : link.causes) {
+                if (matches(cause, *seen, link.effect)) latest = seen->months;
+            }
+        }
+        return latest;
+    }
+
+    std::vector<const Seen*> all;
+};
+
+void findDeadFriends(const ContinuityRules& rules, const Chronicle& chronicle, const Sights& sights,
+                     const std::map<int, std::string>& friends, Breaks& breaks) {
+    for (const auto& [role, died] : chronicle.deaths) {
+        const auto name = friends.find(role);
+        if (name == friends.end() || name->second.empty()) continue;
+        std::vector<std::string> names{name->second};
+        if (const auto other = rules.aliases.find(name->second); other != rules.aliases.end()) {
+            names.insert(names.end(), other->second.begin(), other->second.end());
+        }
+        for (const Seen* seen : sights.all) {
+            if (seen->months <= died || rules.memories.contains(seen->source)) continue;
+            if (std::any_of(names.begin(), names.end(), [&](const auto& one) { return contains(seen->text, one); })) {
+                breaks.add(kDeadFriend, name->second + " died " + std::to_string(seen->months - died) +
+                                            " months before: " + where(*seen));
+            }
+        }
+    }
+}
+
+void findProposals(const Chronicle& chronicle, const Sights& sights, const std::set<RowRef>& proposals,
+                   Breaks& breaks) {
+    for (const RowRef& row : proposals) {
+        for (const Seen* seen : sights.of(row)) {
+            for (const int end : chronicle.marriageEnds) {
+                const int since = seen->months - end;
+                if (since >= 0 && since < kMonthsOfMourning) {
+                    breaks.add(kProposal, std::to_string(since) + " months after a marriage ended: " + where(*seen));
+                }
+            }
+        }
+    }
+}
+
+void findLinks(const ContinuityRules& rules, const Sights& sights, Breaks& breaks) {
+    for (const auto& link : rules.follows) {
+        for (const Seen* seen : sights.of(link.effect)) {
+            const auto cause = sights.latestCause(link, seen->months);
+            if (!cause) {
+                breaks.add(kFollowUp, "with no cause: " + where(*seen));
+            } else if (seen->months - *cause > kMostMonthsToFollow) {
+                breaks.add(kFollowUp, std::to_string(seen->months - *cause) + " months late: " + where(*seen));
+            }
+        }
+    }
+    for (const auto& link : rules.recalls) {
+        for (const Seen* seen : sights.of(link.effect)) {
+            if (!sights.latestCause(link, seen->months)) breaks.add(kRecall, "of nothing seen: " + where(*seen));
+        }
+    }
+}
+
+void findSeasons(const ContinuityRules& rules, const Sights& sights, Breaks& breaks) {
+    for (const auto& season : rules.seasons) {
+        for (const Seen* seen : sights.all) {
+            if (season.months.contains(seen->month) || season.except.contains(seen->source)) continue;
+            if (contains(seen->text, season.word)) breaks.add(kSeason, season.word + ": " + where(*seen));
+        }
+    }
+}
+
+void findRepeats(const ContinuityRules& rules, const Sights& sights, const std::vector<Seen>& diary, Breaks& breaks) {
+    std::map<std::string, std::pair<int, const Seen*>> times;
+    for (const Seen& seen : diary) {
+        if (rules.fixed.contains(seen.source)) continue;
+        auto& [count, first] = times[seen.text];
+        if (count++ == 0) first = &seen;
+    }
+    for (const auto& [text, count] : times) {
+        if (count.first > kMostRepeats)
+            breaks.add(kRepeat, std::to_string(count.first) + " times: " + where(*count.second));
+    }
+    for (const std::string& words : rules.firstTimes) {
+        std::set<std::pair<int, RowRef>> seenIn;
+        for (const Seen* seen : sights.all) {
+            if (!contains(seen->text, words) || !seenIn.insert({seen->months, seen->source}).second) continue;
+            if (seenIn.size() > 1) breaks.add(kFirstTime, "again: " + where(*seen));
+        }
+    }
+}
+
+/// A 0 that stands alone as a figure.
+bool hasZero(const std::string& text) {
+    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '0' || (at > 0 && (isDigit(text[at - 1]) || text[at - 1] == '.'))) continue;
+        if (at + 1 < text.size() && (isDigit(text[at + 1]) || text[at + 1] == '.')) continue;
+        // Within an amount such as 9万0540 a zero follows the ten thousands.
+        if (at >= 3 && text.compare(at - 3, 3, "万") == 0) continue;
+        return true;
+    }
+    return false;
+}
+
+void findSummary(const ContinuityRules& rules, const LifeEnd& end, Breaks& breaks) {
+    if (end.summary.empty()) return;
+    if (hasZero(end.summary)) breaks.add(kSummary, "a count of 0: " + end.summary);
+    if ((end.retired || !end.hasJob) && contains(end.summary, "月薪")) {
+        breaks.add(kSummary,
+                   std::string(end.retired ? "the pay of a job left: " : "the pay of no job: ") + end.summary);
+    }
+    for (const std::string& word : rules.summaryNever) {
+        if (contains(end.summary, word)) breaks.add(kSummary, word + ": " + end.summary);
+    }
+}
+
+ContinuityRules::Link linkOf(const std::vector<std::string>& words) {
+    if (words.size() < 3 || isQuoted(words[1])) throw std::runtime_error("a link needs a row and its causes");
+    const auto effects = rowsOf(words[1]);
+    if (effects.size() != 1) throw std::runtime_error("a link is of one row: " + words[1]);
+    ContinuityRules::Link link{effects.front(), {}};
+    for (std::size_t at = 2; at < words.size(); ++at) {
+        if (isQuoted(words[at])) {
+            link.causes.push_back({std::nullopt, words[at].substr(1)});
+        } else {
+            for (const RowRef& row : rowsOf(words[at])) link.causes.push_back({row, ""});
+        }
+    }
+    return link;
+}
+
+}  // namespace
+
+ContinuityRules ContinuityRules::parse(const std::string& text) {
+    ContinuityRules rules;
+    std::stringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        const auto words = wordsOf(line);
+        if (words.empty()) continue;
+        const std::string& kind = words[0];
+        const auto text = [&](std::size_t at) {
+            if (at >= words.size() || !isQuoted(words[at])) throw std::runtime_error("a text in quotes is missing");
+            return words[at].substr(1);
+        };
+        try {
+            if (kind == "memory" || kind == "fixed" || kind == "proposal") {
+                auto& rows = kind == "memory" ? rules.memories : kind == "fixed" ? rules.fixed : rules.proposals;
+                for (std::size_t at = 1; at < words.size(); ++at) {
+                    for (const RowRef& row : rowsOf(words[at])) rows.insert(row);
+                }
+            } else if (kind == "follow" || kind == "recall") {
+                (kind == "follow" ? rules.follows : rules.recalls).push_back(linkOf(words));
+            } else if (kind == "season") {
+                if (words.size() < 3) throw std::runtime_error("a season needs its word and months");
+                Season season{text(1), monthsOf(words[2]), {}};
+                for (std::size_t at = 3; at < words.size(); ++at) {
+                    for (const RowRef& row : rowsOf(words[at])) season.except.insert(row);
+                }
+                rules.seasons.push_back(std::move(season));
+            } else if (kind == "first") {
+                rules.firstTimes.push_back(text(1));
+            } else if (kind == "summary-never") {
+                rules.summaryNever.push_back(text(1));
+            } else if (kind == "name") {
+                for (std::size_t at = 2; at < words.size(); ++at) rules.aliases[text(1)].push_back(text(at));
+            } else {
+                throw std::runtime_error("no such rule: " + kind);
+            }
+        } catch (const std::exception& fault) {
+            throw std::runtime_error("line " + std::to_string(number) + ": " + fault.what());
+        }
+    }
+    return rules;
+}
+
+const ContinuityRules* ContinuityRules::current() { return rulesInUse() ? &*rulesInUse() : nullptr; }
+
+void ContinuityRules::setCurrent(std::optional<ContinuityRules> rules) { rulesInUse() = std::move(rules); }
+
+const std::vector<std::string>& breakKinds() {
+    static const std::vector<std::string> kinds{kDeadFriend, kProposal, kFollowUp,  kRecall,
+                                                kSeason,     kRepeat,   kFirstTime, kSummary};
+    return kinds;
+}
+
+std::vector<std::string> findBreaks(const ContinuityRules& rules, const Chronicle& chronicle,
+                                    const std::vector<Seen>& diary, const std::map<int, std::string>& friends,
+                                    const LifeEnd& end) {
+    const Sights sights(chronicle, diary);
+    Breaks breaks;
+    findDeadFriends(rules, chronicle, sights, friends, breaks);
+    findProposals(chronicle, sights, rules.proposals, breaks);
+    findLinks(rules, sights, breaks);
+    findSeasons(rules, sights, breaks);
+    findRepeats(rules, sights, diary, breaks);
+    findSummary(rules, end, breaks);
+    return breaks.lines;
+}
+
+}  // namespace autoplay
