@@ -14,6 +14,7 @@ follow e273 e272
 recall m302 "粉色兔子"
 season "木棉" 2-4 e9
 season "落叶" 10-2
+season "桂花" 9-11
 first "头一回"
 summary-never "无业游民"
 name "柯与岑" "与岑"
@@ -61,10 +62,12 @@ TEST(Continuity, SeasonsRepeatsAndFirstTimesAreCountedOncePerSight) {
                             seen(11, 'e', 9, "木棉落了一地。"),  // December, but a row let off
                             seen(13, 'm', 3, "落叶很厚。"),      // February, within 10-2
                             seen(20, 'm', 4, "头一回知道。"),   seen(30, 'm', 4, "头一回知道。")};
-    Chronicle chronicle{.shown = {seen(0, 'm', 86, "窗外有棵木棉。", false)}};
+    // The box of the first line is the line itself; a date's box says more than its diary line.
+    Chronicle chronicle{.shown = {seen(0, 'm', 86, "窗外有棵木棉。", false), seen(2, 'm', 209, "桂花开了。", false)}};
+    diary.push_back(seen(2, 'm', 209, "与温叙在住院部花园约会!"));
     for (int month = 40; month < 61; ++month) diary.push_back(seen(month, 'm', 133, "这个月的收入到账了。"));
     const auto breaks = breaksOf(chronicle, diary);
-    EXPECT_EQ(count(breaks, "season"), 1);
+    EXPECT_EQ(count(breaks, "season"), 2);
     EXPECT_EQ(count(breaks, "first time"), 1);
     EXPECT_EQ(count(breaks, "repeat"), 1);
 

@@ -23,11 +23,14 @@ class Family : public PlayTest {
 protected:
     void SetUp() override { beginLifeAt(30, 5, 0); }
 
-    /// Becomes all that he asks for, and lets the months go by until his proposal is on top.
+    /// Becomes all that he asks for, and lets the months go by until his proposal is on top. What must stay below a
+    /// value, such as the years of mourning, is cleared.
     void awaitProposal(const Person& man) const {
         const EventParameter proposal(man->getSheetInt(RoleCol::Proposal));
         for (int month = 0; month < 12; ++month) {
-            for (const DataA& wish : proposal.getMaryTJ()) setValue(wish.id, wish.value + 10);
+            for (const DataA& wish : proposal.getMaryTJ()) {
+                setValue(wish.id, wish.type == DataA::MIX ? 0 : wish.value + 10);
+            }
             endMonth();
             if (sees(man->getName1() + "求婚")) return dismissUntilText("求婚");
             dismissUntil();

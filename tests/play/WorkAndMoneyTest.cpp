@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "life/records/MenuParameter.h"
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "tests/support/PlayTest.h"
@@ -57,6 +58,26 @@ TEST_F(WorkAndMoney, AJobNeedsAHomeAndThenPaysEveryMonth) {
     EXPECT_GT(valueOf(Attr::Salary), 0);
     EXPECT_EQ(valueOf(Attr::Money), savings + valueOf(Attr::Salary));
     EXPECT_THAT(textOf("txt1"), HasSubstr("存款+"));
+}
+
+TEST_F(WorkAndMoney, CarsAreSoldOnlyToADriver) {
+    beginLifeAt(30, 5, 1'000'000);
+    int cars = 0;
+    for (MenuParameter menu(1); menu.exists(); menu = MenuParameter(menu.id + 1)) {
+        if (menu.getSheetInt(MenuCol::NeededAttribute) == Attr::DrivingLicence) cars = menu.id;
+    }
+    ASSERT_NE(cars, 0);
+    const MenuParameter menu(cars);
+    const auto firstCar = WrokParameter(menu.getArrayID().front()).getName1();
+
+    openMenu(cars);
+    EXPECT_TRUE(sees(menu.getSheetString(MenuCol::NeededText)));
+    EXPECT_FALSE(sees(firstCar));
+    dismissUntil();
+
+    setValue(Attr::DrivingLicence, menu.getSheetNumber(MenuCol::NeededAmount));
+    openMenu(cars);
+    EXPECT_TRUE(sees(firstCar));
 }
 
 TEST_F(WorkAndMoney, TheReviewsAnswerAPaysThePlainSalary) {

@@ -45,6 +45,17 @@ TEST_F(WorkbookCheckTest, NamesTheSheetRowAndColumnOfADamagedCell) {
         shipped.sheets[Sheet::Activities].getCell(activity(ActivityType::Job), ActivityCol::SalaryScale).number());
     const int aFriend = firstRow(Sheet::Roles, RoleKind::Friend, RoleCol::Kind);
     const int yearly = event(EventType::Yearly);
+    const int tally = [&] {
+        const runtime::Sheet& events = shipped.sheets[Sheet::Events];
+        for (int row = 1; row < events.rows(); ++row) {
+            if (events.getCell(row, Col::Type).number() == EventType::Yearly &&
+                events.getCell(row, EventCol::Form).number() == EventForm::Choice) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << "no yearly tally";
+        return 0;
+    }();
 
     const struct {
         int sheet, row, column;
@@ -77,6 +88,8 @@ TEST_F(WorkbookCheckTest, NamesTheSheetRowAndColumnOfADamagedCell) {
         {Sheet::Roles, aFriend, RoleCol::Chats, "", "has no line for hour 1"},
         {Sheet::Events, yearly, EventCol::Awards, "58-1-role-99", "99 is not a role"},
         {Sheet::Events, yearly, EventCol::RunLimit, "2", "2 means nothing here"},
+        {Sheet::Events, tally, EventCol::Body, "又是一年。", "a yearly tally shows nothing"},
+        {Sheet::Events, tally, EventCol::Awards, "7-five", "five is not an amount"},
         {Sheet::Events, event(EventType::Fallback), EventCol::Month, "13", "must be from 1 to 12"},
         {Sheet::Events, event(EventType::Proposal), EventCol::Awards, "10-37999", "the bride price must cover"},
         {Sheet::Events, firstRow(Sheet::Events, 1, EventCol::Chance), EventCol::Conditions, "7-50",

@@ -48,6 +48,7 @@ void Biographer::onEvnet(std::string_view) {
     eventsNoted_ = std::min(eventsNoted_, fired.size());
     while (eventsNoted_ < fired.size()) noteEvent(fired[eventsNoted_++]);
 
+    noteHighSociety();
     const auto& message = systemData().myMessageParameter;
     if (message && std::exchange(messageNoted_, message) != message) {
         ++story_.messages[message->id];
@@ -55,7 +56,14 @@ void Biographer::onEvnet(std::string_view) {
     }
 }
 
-void Biographer::noteShown(char sheet, int row, std::string text) {
+// Within the month, as soon as it happens: what follows it may come in the same month.
+void Biographer::noteHighSociety() {
+    if (couldJoin_ || gameData().getSXValue(Attr::HighestAssets) < StatusActions::kAssetsForHighSociety) return;
+    couldJoin_ = true;
+    noteShown('s', 1, "she could join high society");
+}
+
+void Biographer::noteShown(char sheet, int row, const std::string& text) {
     if (!ContinuityRules::current()) return;
     const GameData& life = gameData();
     chronicle_.shown.push_back({life.months, life.year, life.month, {sheet, row}, plainText(text), false});
@@ -119,9 +127,8 @@ void Biographer::closeMonth() {
     if (life.myMonthParameter.runEventListID.empty()) eventsNoted_ = 0;
     noteFirst(story_.firstWorkAge, life.wrokID != 0);
     noteFirst(story_.firstHomeAge, life.hasSX(Attr::HomesBought));
-    const int couldJoin = story_.highSocietyAge;
     noteFirst(story_.highSocietyAge, life.getSXValue(Attr::HighestAssets) >= StatusActions::kAssetsForHighSociety);
-    if (couldJoin == 0 && story_.highSocietyAge != 0) noteShown('s', 1, "she could join high society");
+    noteHighSociety();
     noteFirst(story_.weddingAge, life.hasSX(Attr::Marriages));
     if (life.month % 4 == 0) noteAchievements();
     if (life.month != Month::January) return;

@@ -23,8 +23,9 @@ private:
     void noteEvent(int id);
     void noteYearlyEvents();
     void noteAchievements();
-    void noteShown(char sheet, int row, std::string text);
+    void noteShown(char sheet, int row, const std::string& text);
     void notePeople();
+    void noteHighSociety();
     void checkContinuity(const ContinuityRules& rules);
 
     LifeStory& story_;
@@ -36,6 +37,7 @@ private:
     runtime::Connection onQuestion_;
     Chronicle chronicle_;
     std::set<int> husbands_;
+    bool couldJoin_ = false;
 };
 
 }  // namespace autoplay

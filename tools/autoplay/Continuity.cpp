@@ -1,6 +1,7 @@
 #include "tools/autoplay/Continuity.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -104,14 +105,17 @@ public:
 class Sights {
 public:
     Sights(const Chronicle& chronicle, const std::vector<Seen>& diary) {
-        // A box whose text the diary keeps is seen once.
-        std::set<std::pair<int, RowRef>> written;
+        // A box whose text the diary keeps is seen once; a date's box, whose diary line is only its place, is not.
+        std::multimap<std::pair<int, RowRef>, const std::string*> written;
         for (const Seen& seen : diary) {
             all.push_back(&seen);
-            written.insert({seen.months, seen.source});
+            written.insert({{seen.months, seen.source}, &seen.text});
         }
         for (const Seen& seen : chronicle.shown) {
-            if (!written.contains({seen.months, seen.source})) all.push_back(&seen);
+            const auto [first, last] = written.equal_range({seen.months, seen.source});
+            const bool kept =
+                std::any_of(first, last, [&](const auto& line) { return contains(*line.second, seen.text); });
+            if (!kept) all.push_back(&seen);
         }
         std::stable_sort(all.begin(), all.end(), [](const Seen* a, const Seen* b) { return a->months < b->months; });
     }

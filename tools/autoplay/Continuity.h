@@ -14,7 +14,8 @@ struct RowRef {
     char sheet = 'e';
     int row = 0;
 
-    auto operator<=>(const RowRef&) const = default;
+    bool operator==(const RowRef&) const = default;
+    bool operator<(const RowRef& other) const { return sheet != other.sheet ? sheet < other.sheet : row < other.row; }
 };
 
 /// Something of her life that a reader sees: a line of the diary, a scene or a message box.

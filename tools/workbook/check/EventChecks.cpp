@@ -100,7 +100,26 @@ void checkChildEvent(const CheckedRow& row) {
 
 }  // namespace
 
+/// A January event of the choice form is applied with no dialog and, without a diary line, shows nothing: it keeps the
+/// workbook's own tallies of years.
+bool isYearlyTally(const CheckedRow& row) {
+    return row.getType() == EventType::Yearly && row.getSheetInt(EventCol::Form) == EventForm::Choice;
+}
+
+void checkYearlyTally(const CheckedRow& row) {
+    for (const int col : {EventCol::Body, EventCol::Options, EventCol::Diary, EventCol::WrongDiary}) {
+        row.expect(row.isSheetNull(col), col, "a yearly tally shows nothing");
+    }
+    row.need({EventCol::Awards});
+}
+
 void checkEvent(const CheckedRow& row) {
+    if (isYearlyTally(row)) {
+        row.need({EventCol::Name});
+        checkConditions(row);
+        row.list(EventCol::Awards, ListUse::Awards);
+        return checkYearlyTally(row);
+    }
     row.need({EventCol::Type, EventCol::Name, EventCol::Body});
     row.needWithin(EventCol::Form, EventForm::YesNo, EventForm::AdvertOffer);
     row.oneOf(EventCol::Trigger, {RunType::Month, RunType::AfterActivity, RunType::AfterMessage, RunType::Characters});
