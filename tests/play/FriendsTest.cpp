@@ -2,6 +2,7 @@
 
 #include "life/managers/RoleManage.h"
 #include "life/records/ChatParameter.h"
+#include "life/records/ChildChatParameter.h"
 #include "life/records/EventParameter.h"
 #include "life/records/GiftParameter.h"
 #include "life/records/MessageParameter.h"
@@ -232,6 +233,30 @@ TEST_F(Friends, WhatHeSaysToHerHeartKeepsToFriendshipWhileSheIsMarried) {
             EXPECT_FALSE(saysOneOf(said[2])) << heart.relationship;
         }
         dismissUntil();
+    }
+}
+
+// What a husband says of the children goes by the years since the latest birth, which the workbook keeps itself.
+TEST_F(Friends, HisWordsOfTheChildrenGoByTheYoungestChildsYears) {
+    constexpr int kYearsSinceTheLatestBirth = 127;
+    husband();
+    child(1, 0);
+    const int home = findActivity(ActivityType::Property, [](const WrokParameter& item) { return item.isHome(); });
+    gameData().userWrokList.push_back(std::make_shared<WrokParameter>(home));
+    setValue(Attr::Health, 80);
+    setValue(Attr::Mood, 80);
+    ChildChatParameter::setSheetsID(Sheet::HusbandTalk);
+    const struct {
+        int age;
+        int youngest;
+        int row;
+    } cases[] = {{28, 0, 8},  {28, 4, 9},  {33, 2, 11},  {33, 0, 12},
+                 {43, 8, 17}, {43, 2, 18}, {58, 20, 23}, {58, 10, 24}};
+    for (const auto& said : cases) {
+        setDate(said.age, 5);
+        setValue(kYearsSinceTheLatestBirth, said.youngest);
+        EXPECT_EQ(ChildChatParameter::getMaryString(gameData()), ChildChatParameter::getMsgIDString(said.row))
+            << said.age << " " << said.youngest;
     }
 }
 
