@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "life/managers/RoleManage.h"
 #include "life/records/ChatParameter.h"
+#include "life/records/ChildChatParameter.h"
 #include "life/records/EventParameter.h"
 #include "life/records/GiftParameter.h"
+#include "life/records/MessageParameter.h"
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/SystemData.h"
@@ -212,6 +216,60 @@ TEST_F(Friends, AHusbandsRemarkGoesAwayWhenTapped) {
     withoutLuck();
     press("txtMcB1");
     EXPECT_FALSE(find("txtMcB1"));
+}
+
+// His list holds what he says to her heart: as an old friend while she is married to another, else by how close they
+// are.
+TEST_F(Friends, WhatHeSaysToHerHeartKeepsToFriendshipWhileSheIsMarried) {
+    const Person man = know(2);
+    const IdList said = man->getBBArray();
+    ASSERT_EQ(said.size(), 3U);
+    const auto saysOneOf = [this](int row) {
+        const auto variants = MessageParameter(row).getArrayInfoID();
+        return std::any_of(variants.begin(), variants.end(), [this](const auto& line) { return topWindowSays(line); });
+    };
+    const struct {
+        bool married;
+        int relationship;
+        int row;
+    } cases[] = {
+        {false, 20, said[1]}, {false, 60, said[1]}, {false, 90, said[2]}, {true, 20, said[0]}, {true, 90, said[0]}};
+    for (const auto& heart : cases) {
+        if (heart.married && !valueOf(Attr::Married)) husband();
+        setValue(man->getType8(), heart.relationship);
+        man->bbNum = 0;
+        visit(man);
+        press("onOK");
+        EXPECT_TRUE(saysOneOf(heart.row)) << heart.married << " " << heart.relationship;
+        if (heart.married) {
+            EXPECT_FALSE(saysOneOf(said[2])) << heart.relationship;
+        }
+        dismissUntil();
+    }
+}
+
+// What a husband says of the children goes by the years since the latest birth, which the workbook keeps itself.
+TEST_F(Friends, HisWordsOfTheChildrenGoByTheYoungestChildsYears) {
+    constexpr int kYearsSinceTheLatestBirth = 127;
+    husband();
+    child(1, 0);
+    const int home = findActivity(ActivityType::Property, [](const WrokParameter& item) { return item.isHome(); });
+    gameData().userWrokList.push_back(std::make_shared<WrokParameter>(home));
+    setValue(Attr::Health, 80);
+    setValue(Attr::Mood, 80);
+    ChildChatParameter::setSheetsID(Sheet::HusbandTalk);
+    const struct {
+        int age;
+        int youngest;
+        int row;
+    } cases[] = {{28, 0, 8},  {28, 4, 9},  {33, 2, 11},  {33, 0, 12},
+                 {43, 8, 17}, {43, 2, 18}, {58, 20, 23}, {58, 10, 24}};
+    for (const auto& said : cases) {
+        setDate(said.age, 5);
+        setValue(kYearsSinceTheLatestBirth, said.youngest);
+        EXPECT_EQ(ChildChatParameter::getMaryString(gameData()), ChildChatParameter::getMsgIDString(said.row))
+            << said.age << " " << said.youngest;
+    }
 }
 
 }  // namespace
