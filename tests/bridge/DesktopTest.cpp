@@ -60,16 +60,17 @@ TEST_F(DesktopTest, AVideoCompletesAfterThreeSecondsUnlessItIsClosed) {
     EXPECT_EQ(driver.texts(), Texts{});
 }
 
-TEST_F(DesktopTest, PurchasesAreAnsweredInTheOrderTheyWereStarted) {
-    for (const char* product : {"first", "second"}) {
-        PayItemData::instance().goodsName = product;
-        Ad::onBuyItem();
-    }
-    EXPECT_EQ(driver.textOf("product"), "商品编号 first");
+TEST_F(DesktopTest, PanelsAreAnsweredInTheOrderTheyWereStarted) {
+    PayItemData::instance().goodsName = "app.example.first";
+    Ad::onBuyItem();
+    Ad::showVideo();
+    Ad::onBuyItem();
+    EXPECT_FALSE(driver.find("countdown"));
+    EXPECT_FALSE(driver.sees("app.example")) << "the store's product id means nothing to a player";
     driver.tap("onCancelPurchase");
-    EXPECT_EQ(driver.textOf("product"), "商品编号 second");
+    driver.tap("onCloseAdvert");
     driver.tap("onConfirmPurchase");
-    EXPECT_EQ(statuses, (Texts{"purchase_transaction_cancel", "purchase_transaction_success"}));
+    EXPECT_EQ(statuses, (Texts{"purchase_transaction_cancel", "ad_video_close", "purchase_transaction_success"}));
 }
 
 TEST_F(DesktopTest, CodesWithTwoUsesAreToldApartByTheirKey) {

@@ -37,7 +37,7 @@ void DesktopNativeSide::dataManage(int code, const runtime::Value& key) {
     if (code == DataManage::kShowVideo) {
         enqueue(std::make_shared<AdvertPanel>());
     } else if (code == DataManage::kBuy && text != DataManage::kPlainKey) {
-        enqueue(std::make_shared<PurchasePanel>(text));
+        enqueue(std::make_shared<PurchasePanel>());
     } else if (code == DataManage::kLogin) {
         NativeEndpoint::instance().report(AdEvents::ON_LOGIN_FINISH);
     } else if (code == DataManage::kExit && text == DataManage::agreedKey()) {

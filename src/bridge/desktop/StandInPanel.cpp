@@ -36,8 +36,7 @@ void AdvertPanel::tick() {
 
 void AdvertPanel::render() { getTxt("countdown").setText(runtime::toText(secondsLeft_)); }
 
-PurchasePanel::PurchasePanel(const std::string& productId) : StandInPanel("NativePurchaseUI") {
-    getTxt("product").setText("商品编号 " + productId);
+PurchasePanel::PurchasePanel() : StandInPanel("NativePurchaseUI") {
     addOperation("onConfirmPurchase", [this] { answer(PaymentEvent::PURCHASE_TRANSACTION_SUCCESS); });
     addOperation("onCancelPurchase", [this] { answer(PaymentEvent::PURCHASE_TRANSACTION_CANCEL); });
 }

@@ -33,10 +33,11 @@ private:
     int secondsLeft_ = 3;
 };
 
-/// Stands in for a store's purchase sheet, and charges nothing.
+/// Stands in for a store's purchase sheet, and charges nothing. It names no product: the store's own id means nothing
+/// to a player.
 class PurchasePanel : public StandInPanel {
 public:
-    explicit PurchasePanel(const std::string& productId);
+    PurchasePanel();
 };
 
 }  // namespace bridge
