@@ -141,7 +141,7 @@ TEST_F(Windows, AnAdvertNoticeDimsTheScreenWithAShadeThatTakesNoTaps) {
     EXPECT_FALSE(shade.mouseEnabled());
 }
 
-TEST_F(Windows, AnOfferAfterAChoiceSaysWhichAnswerSheGaveAndOneAfterNoChoiceDoesNot) {
+TEST_F(Windows, AnAdvertOfferSaysWhichAnswerSheGaveAndShowsPrizesOnlyForGains) {
     const auto firstOf = [](auto&& fits) {
         EventParameter row(1);
         while (row.exists() && !fits(row)) ++row.id;
@@ -158,18 +158,21 @@ TEST_F(Windows, AnOfferAfterAChoiceSaysWhichAnswerSheGaveAndOneAfterNoChoiceDoes
     press(choice->isSelectOK(Answer::Ok) ? "btn/onOK" : "btn/onNO");
     EXPECT_EQ(topWindow(), Skin::AdvertOffer);
     EXPECT_EQ(textOf("choiceTxt"), "你选了：" + choice->getVariant(EventCol::Options, 0));
+    EXPECT_EQ(find("mendMc"), nullptr) << "an offer of gains shows its prizes";
     EXPECT_THAT(textFaults(), IsEmpty());
     windows().closeAllWindows();
     settle();
 
-    const auto offer = firstOf([](const EventParameter& row) {
-        return row.getType5() == EventForm::AdvertOffer && row.getType23() != EventAdvert::None;
+    const auto rescue = firstOf([](const EventParameter& row) {
+        return row.getType5() == EventForm::AdvertOffer && row.getType23() == EventAdvert::RescueMarriage;
     });
-    ASSERT_TRUE(offer->exists());
-    roleManage().addAdAward(offer);
+    ASSERT_TRUE(rescue->exists());
+    rescue->myFriendParameter = roleManage().addRole(kMan);
+    roleManage().addAdAward(rescue);
     settle();
     EXPECT_EQ(topWindow(), Skin::AdvertOffer);
     EXPECT_EQ(find("choiceTxt"), nullptr);
+    EXPECT_NE(find("mendMc"), nullptr) << "a marriage to be saved is no prize";
 }
 
 TEST_F(Windows, AnEmptyDiaryShowsItsRuledPage) {

@@ -60,6 +60,11 @@ YesNoWin::YesNoWin(std::shared_ptr<life::YesNoDialog> dialog)
 YesNoWin::~YesNoWin() = default;
 
 void YesNoWin::showHead() {
+    // An offer to save a marriage shows no prizes.
+    if (auto* mend = findMc("mendMc")) {
+        const auto& event = dialog_->myYesNoData->myEventParameter;
+        mend->setVisible(event && event->getType23() == life::EventAdvert::RescueMarriage);
+    }
     auto* head = findMc("head");
     if (!head || head->totalFrames() < kProposalHead) return;
     const auto& data = *dialog_->myYesNoData;
