@@ -95,8 +95,8 @@ TEST_F(Achievements, TheBookShowsAFullLifeAndKeepsWhatItHasShown) {
 
     press("btn/onNext");
     EXPECT_TRUE(sees("儿子(30岁),职业 未知,未婚"));
-    EXPECT_TRUE(find("moreHomesMc") && find("moreChildrenMc"));
-    EXPECT_FALSE(find("moreCarsMc")) << "three cars fit in one row";
+    EXPECT_TRUE(find("moreChildrenMc")) << "five children go on below the area";
+    EXPECT_FALSE(find("moreHomesMc") || find("moreCarsMc")) << "two rows of homes and one of cars show whole";
     std::vector<int> faces;
     for (const auto& face : findAll("faceMc"))
         faces.push_back(std::dynamic_pointer_cast<runtime::Clip>(face)->currentFrame());

@@ -28,14 +28,6 @@ constexpr DragWinCore::Grid kMedalGrid{.cellWidth = 80, .cellHeight = 80, .colum
 constexpr DragWinCore::Grid kPlateGrid{.cellWidth = 135, .cellHeight = 40, .columns = 3, .left = 45};
 constexpr DragWinCore::Grid kCardGrid{.cellWidth = 80, .cellHeight = 60, .columns = 5, .left = 45};
 
-/// The height of a child's entry.
-constexpr double kChildHeight = 68;
-
-/// How many cells the area shows whole before it must be scrolled.
-std::size_t shownWhole(DragWinCore::Area area, const DragWinCore::Grid& grid) {
-    return static_cast<std::size_t>(area.height / grid.cellHeight) * static_cast<std::size_t>(grid.columns);
-}
-
 template <class Record>
 life::RowList rowsOf(const std::vector<std::shared_ptr<Record>>& records) {
     return {records.begin(), records.end()};
@@ -68,33 +60,39 @@ void CJWin1::addPage(int delta) {
 void CJWin1::addList1() {
     const auto medals = rowsOf(CJManage::instance().getTypeArray1());
     const auto plates = rowsOf(CJManage::instance().getTypeArray2());
-    addArea(kMedalArea, medals, "noMedalsMc", "moreMedalsMc", shownWhole(kMedalArea, kMedalGrid))
-        .setDataGridList(medals, rowClass<CJItem1>, kMedalGrid);
-    addArea(kPlateArea, plates, "noPlatesMc", "morePlatesMc", shownWhole(kPlateArea, kPlateGrid))
-        .setDataGridList(plates, rowClass<CJItem1>, kPlateGrid);
+    DragWinCore& medalArea = addArea(kMedalArea, medals, "noMedalsMc");
+    medalArea.setDataGridList(medals, rowClass<CJItem1>, kMedalGrid);
+    showMore(medalArea, kMedalArea, "moreMedalsMc");
+    DragWinCore& plateArea = addArea(kPlateArea, plates, "noPlatesMc");
+    plateArea.setDataGridList(plates, rowClass<CJItem1>, kPlateGrid);
+    showMore(plateArea, kPlateArea, "morePlatesMc");
 }
 
 void CJWin1::addList2() {
     const auto homes = rowsOf(CJManage::instance().getHomeListArray());
     const auto cars = rowsOf(CJManage::instance().getCarListArray());
     const auto children = rowsOf(CJManage::instance().getChildArray());
-    addArea(kHomeArea, homes, "noHomesMc", "moreHomesMc", shownWhole(kHomeArea, kCardGrid))
-        .setDataGridList(homes, rowClass<CJItem3>, kCardGrid);
-    addArea(kCarArea, cars, "noCarsMc", "moreCarsMc", shownWhole(kCarArea, kCardGrid))
-        .setDataGridList(cars, rowClass<CJItem3>, kCardGrid);
-    addArea(kChildArea, children, "noChildrenMc", "moreChildrenMc",
-            static_cast<std::size_t>(kChildArea.height / kChildHeight))
-        .setDataList(children, rowClass<CJItem2>);
+    DragWinCore& homeArea = addArea(kHomeArea, homes, "noHomesMc");
+    homeArea.setDataGridList(homes, rowClass<CJItem3>, kCardGrid);
+    showMore(homeArea, kHomeArea, "moreHomesMc");
+    DragWinCore& carArea = addArea(kCarArea, cars, "noCarsMc");
+    carArea.setDataGridList(cars, rowClass<CJItem3>, kCardGrid);
+    showMore(carArea, kCarArea, "moreCarsMc");
+    DragWinCore& childArea = addArea(kChildArea, children, "noChildrenMc");
+    childArea.setDataList(children, rowClass<CJItem2>);
+    showMore(childArea, kChildArea, "moreChildrenMc");
 }
 
 // This page has a "txt1" of its own, so the other two keep the player's name.
 void CJWin1::addList3() { getTxt("txt1").setHtmlText(life::DataManage::instance().getRoleOverString()); }
 
-DragWinCore& CJWin1::addArea(DragWinCore::Area area, const life::RowList& records, std::string_view hint,
-                             std::string_view more, std::size_t shownWhole) {
+DragWinCore& CJWin1::addArea(DragWinCore::Area area, const life::RowList& records, std::string_view hint) {
     getMc(hint).setVisible(records.empty());
-    getMc(more).setVisible(records.size() > shownWhole);
     return *layer1->addView<DragWinCore>(area);
+}
+
+void CJWin1::showMore(const DragWinCore& list, DragWinCore::Area area, std::string_view sign) {
+    getMc(sign).setVisible(list.myItemLayer->height() > area.height);
 }
 
 }  // namespace screens

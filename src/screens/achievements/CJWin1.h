@@ -20,9 +20,9 @@ private:
     void addList2();
     void addList3();
     /// A list view for these records. The page's clip `hint` shows in its place when there are none.
-    /// Shows the `hint` while there are no records, and the sign `more` while they are more than the area shows whole.
-    DragWinCore& addArea(DragWinCore::Area area, const life::RowList& records, std::string_view hint,
-                         std::string_view more, std::size_t shownWhole);
+    DragWinCore& addArea(DragWinCore::Area area, const life::RowList& records, std::string_view hint);
+    /// Shows the sign while the list goes on below what its area shows.
+    void showMore(const DragWinCore& list, DragWinCore::Area area, std::string_view sign);
 
     int page = 1;
 };
