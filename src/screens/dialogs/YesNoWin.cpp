@@ -26,6 +26,17 @@ std::string withSingleBlanks(std::string_view text) {
     return single;
 }
 
+/// The answer that she gave to the choice which this window follows; empty when it follows none. Only the right
+/// answer of a choice leads to another window, and the right answer is the first of the options.
+std::string chosenAnswer(const life::YesNoData& data) {
+    const auto& event = data.myEventParameter;
+    if (!event || event->getType5() != life::EventForm::Choice || event->getType() == life::EventType::Child ||
+        event->isRight != life::EventChoice::Right || event->titleABArray.empty()) {
+        return "";
+    }
+    return event->getVariant(life::EventCol::Options, 0);
+}
+
 }  // namespace
 
 YesNoWin::YesNoWin(std::shared_ptr<life::YesNoDialog> dialog)
@@ -49,6 +60,11 @@ YesNoWin::YesNoWin(std::shared_ptr<life::YesNoDialog> dialog)
 YesNoWin::~YesNoWin() = default;
 
 void YesNoWin::showHead() {
+    // An offer to save a marriage shows no prizes.
+    if (auto* mend = findMc("mendMc")) {
+        const auto& event = dialog_->myYesNoData->myEventParameter;
+        mend->setVisible(event && event->getType23() == life::EventAdvert::RescueMarriage);
+    }
     auto* head = findMc("head");
     if (!head || head->totalFrames() < kProposalHead) return;
     const auto& data = *dialog_->myYesNoData;
@@ -69,6 +85,14 @@ void YesNoWin::showTexts() {
     showText(body(), "txt2", data.myWrokParameter ? withoutBlankLines(data.txt2) : data.txt2);
     // The card of options lists them one to a line, whichever rule wrote them.
     showText(body(), "txt4", withoutBlankLines(data.txt4));
+    if (auto* choice = findTxt("choiceTxt")) {
+        const std::string answer = chosenAnswer(data);
+        showText(body(), "choiceTxt", answer.empty() ? "" : "你选了：" + answer);
+        if (answer.empty()) {
+            choice->setVisible(false);
+            layout_.takeRoomOf(*choice);
+        }
+    }
     if (auto* title = findTxt("txt1"); title && data.txt1.empty()) {
         title->setVisible(false);
         layout_.takeRoomOf(*title);
