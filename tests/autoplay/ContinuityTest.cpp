@@ -179,10 +179,15 @@ TEST(Continuity, TheDiaryNamesNoMenuButtonOrRuleOfTheGame) {
     };
     for (const auto& [line, expected] :
          {Case{"不能再拖了。去「医院」看看。", 1}, Case{"「低潮」里挤满了人。", 0}, Case{"他在医院值夜班。", 0},
-          Case{"元气人设到期了，你又做回了自己。", 1}, Case{"在主界面切换到名姝模式，「资产/理财」里会多出几扇门。", 2},
+          Case{"元气人设到期了，你又做回了自己。", 1}, Case{"在主界面切换到名姝模式，「资产/理财」里会多出几扇门。", 1},
           Case{"去「商店」看看", 1}, Case{"与许柚在海滨步道约会!", 0}, Case{"一个「没有合上的", 0}}) {
         EXPECT_EQ(count(breaksOf({}, {seen(10, 'e', 219, line)}, {}, screens), "menu name"), expected) << line;
     }
+    // A line that uses several names is one break that gives them all.
+    const auto breaks =
+        breaksOf({}, {seen(10, 'e', 219, "在主界面切换到名姝模式，「资产/理财」里会多出几扇门。")}, {}, screens);
+    ASSERT_EQ(breaks.size(), 1u);
+    EXPECT_NE(breaks.front().find("「资产/理财」 名姝模式: "), std::string::npos) << breaks.front();
 }
 
 TEST(Continuity, TheSummaryHasNoZeroAndNoPayOfAJobLeft) {

@@ -301,23 +301,26 @@ void findNeeds(const ContinuityRules& rules, const Sights& sights, Breaks& break
     }
 }
 
+// One break for each line, with every name that it uses.
 void findScreenWords(const ContinuityRules& rules, const ScreenWords& screens, const Sights& sights, Breaks& breaks) {
     for (const Seen* seen : sights.all) {
         const std::string& text = seen->text;
+        std::string found;
+        const auto note = [&](const std::string& word) { found += (found.empty() ? "" : " ") + word; };
         for (std::size_t open = text.find(kOpenName); open != std::string::npos;
              open = text.find(kOpenName, open + kOpenName.size())) {
             const std::size_t from = open + kOpenName.size();
             const std::size_t close = text.find(kCloseName, from);
             if (close == std::string::npos) break;
             const std::string name = text.substr(from, close - from);
-            if (screens.named.contains(name) || rules.screens.contains(name))
-                breaks.add(kMenu, kOpenName + name + kCloseName + ": " + where(*seen));
+            if (screens.named.contains(name) || rules.screens.contains(name)) note(kOpenName + name + kCloseName);
         }
         for (const auto* words : {&screens.products, &rules.gameWords}) {
             for (const std::string& word : *words) {
-                if (contains(text, word)) breaks.add(kMenu, word + ": " + where(*seen));
+                if (contains(text, word)) note(word);
             }
         }
+        if (!found.empty()) breaks.add(kMenu, found + ": " + where(*seen));
     }
 }
 
