@@ -25,6 +25,7 @@ needs job e67 "全办公室"
 needs single e327
 needs age:18-65 m88
 needs no-children m88
+needs savings:0-99999 m89
 summary-tells jz
 summary-tells oldAllGold allGold
 game-word "名姝模式"
@@ -161,6 +162,8 @@ TEST(Continuity, ALineNeedsTheStateSheWasInWhenSheMetIt) {
         // Two needs of one row: too old, and with children.
         {"the sixth floor at seventy", met(1, 0, 'm', 88, "六楼，没有电梯", true, wed), 2},
         {"the sixth floor at thirty", met(1, 0, 'm', 88, "六楼，没有电梯", true, employed), 0},
+        {"a few coins left", met(1, 0, 'm', 89, "卡里只剩零头", true, {.age = 30, .savings = 99'999}), 0},
+        {"seven figures left", met(1, 0, 'm', 89, "卡里只剩零头", true, {.age = 30, .savings = 1'200'000}), 1},
     };
     for (const auto& [what, line, expected] : cases) {
         EXPECT_EQ(count(breaksOf({}, {line}), "needs"), expected) << what;
@@ -211,8 +214,8 @@ TEST(Continuity, TheSummaryHasNoZeroAndNoPayOfAJobLeft) {
 
 TEST(Continuity, RulesThatCannotBeReadAreRefusedWithTheirLine) {
     for (const char* rules : {"follow e273", "season \"雪\" 13", "memory x5", "recall e1 \"open", "weather e1",
-                              "after e204", "needs sleepy e1", "needs age:30 e1", "needs age:60-20 e1", "needs job",
-                              "once", "summary-tells \"jz\"", "game-word 名姝"}) {
+                              "after e204", "needs sleepy e1", "needs age:30 e1", "needs age:60-20 e1",
+                              "needs height:1-2 e1", "needs job", "once", "summary-tells \"jz\"", "game-word 名姝"}) {
         EXPECT_THROW(ContinuityRules::parse(std::string("# first\n") + rules), std::runtime_error) << rules;
     }
     try {

@@ -86,7 +86,8 @@ State Biographer::stateNow() const {
             .children = life.hasSX(Attr::LivingChildren),
             .home = life.hasSX(Attr::HomesBought),
             .business = holds && life.runsBusiness(),
-            .retired = retired};
+            .retired = retired,
+            .savings = life.getSXValue(Attr::Money)};
 }
 
 void Biographer::noteWritten() {

@@ -410,14 +410,17 @@ ContinuityRules::Need needOf(const std::vector<std::string>& words) {
     if (words.size() < 3 || isQuoted(words[1])) throw std::runtime_error("a need is a state and its rows");
     ContinuityRules::Need need{words[1], {}, {}};
     std::string state = words[1];
-    if (state.starts_with("age:")) {
-        const std::string ages = state.substr(4);
-        const std::size_t dash = ages.find('-');
-        if (dash == std::string::npos) throw std::runtime_error("an age is a range such as age:18-30: " + state);
-        need.of = Of::Age;
-        need.youngest = numberOf(ages.substr(0, dash), state);
-        need.oldest = numberOf(ages.substr(dash + 1), state);
-        if (need.youngest > need.oldest) throw std::runtime_error("an empty range: " + state);
+    const std::size_t colon = state.find(':');
+    if (colon != std::string::npos) {
+        const std::string kind = state.substr(0, colon);
+        const std::string range = state.substr(colon + 1);
+        const std::size_t dash = range.find('-');
+        if ((kind != "age" && kind != "savings") || dash == std::string::npos)
+            throw std::runtime_error("a range is age:A-B or savings:A-B: " + state);
+        need.of = kind == "age" ? Of::Age : Of::Savings;
+        need.low = numberOf(range.substr(0, dash), state);
+        need.high = numberOf(range.substr(dash + 1), state);
+        if (need.low > need.high) throw std::runtime_error("an empty range: " + state);
     } else {
         static const std::map<std::string, Of> kStates{
             {"job", Of::Job},   {"worked", Of::Worked},     {"married", Of::Married}, {"children", Of::Children},
@@ -460,7 +463,8 @@ bool ContinuityRules::Need::isOf(const Seen& seen) const {
 
 bool ContinuityRules::Need::holds(const State& state) const {
     switch (of) {
-        case Of::Age: return state.age >= youngest && state.age <= oldest;
+        case Of::Age: return state.age >= low && state.age <= high;
+        case Of::Savings: return state.savings >= low && state.savings <= high;
         case Of::Job: return state.job == wanted;
         case Of::Worked: return state.worked == wanted;
         case Of::Married: return state.married == wanted;

@@ -34,6 +34,8 @@ struct State {
     /// Her own business now, and not retired.
     bool business = false;
     bool retired = false;
+    /// Her savings.
+    double savings = 0;
 };
 
 /// Something of her life that a reader sees: a line of the diary, a scene or a message box.
@@ -86,10 +88,11 @@ public:
         bool holds(const State& state) const;
         bool isOf(const Seen& seen) const;
 
-        enum class Of { Job, Worked, Married, Children, Home, Business, Retired, Age } of = Of::Job;
+        enum class Of { Job, Worked, Married, Children, Home, Business, Retired, Age, Savings } of = Of::Job;
         bool wanted = true;
-        int youngest = 0;
-        int oldest = 0;
+        /// The range of an age or of savings.
+        double low = 0;
+        double high = 0;
     };
 
     /// Throws on a line it cannot read.
