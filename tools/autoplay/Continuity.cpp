@@ -286,8 +286,7 @@ void findOnce(const ContinuityRules& rules, const Chronicle& chronicle, const st
         std::map<std::string, int> times;
         for (const Seen* seen : sightings) {
             const int count = ++times[seen->text];
-            if (count > 1)
-                breaks.add(kOnce, "word for word for the " + std::to_string(count) + ". time: " + where(*seen));
+            if (count > 1) breaks.add(kOnce, "word for word, time " + std::to_string(count) + ": " + where(*seen));
         }
     }
 }
@@ -523,7 +522,8 @@ ContinuityRules ContinuityRules::parse(const std::string& text) {
                 if (words.size() < 2) throw std::runtime_error("summary-tells needs its words");
                 std::vector<std::string> figure;
                 for (std::size_t at = 1; at < words.size(); ++at) {
-                    if (isQuoted(words[at])) throw std::runtime_error("a placeholder word is not quoted: " + words[at]);
+                    if (isQuoted(words[at]))
+                        throw std::runtime_error("a placeholder word goes without quotes: " + words[at]);
                     figure.push_back(words[at]);
                 }
                 rules.summaryTells.push_back(std::move(figure));
