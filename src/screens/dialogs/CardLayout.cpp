@@ -18,11 +18,12 @@ double middleOf(const runtime::DisplayObject& object) {
 
 }  // namespace
 
-CardLayout::CardLayout(const ViewBody& window, std::string_view textName)
+CardLayout::CardLayout(const ViewBody& window, std::string_view textName, Height height)
     : text_(window.findTxt(textName)),
       panel_(window.findMc("panel")),
       inset_(window.findMc("inset")),
-      greatestHeight_(text_ ? text_->height() : 0) {
+      greatestHeight_(text_ ? text_->height() : 0),
+      height_(height) {
     for (const auto& child : window.body().children()) {
         const bool isEmptyLayer = child->height() == 0;
         const bool isStretched = child.get() == text_ || child.get() == panel_ || child.get() == inset_;
@@ -48,6 +49,7 @@ void CardLayout::fit() {
         style.align = runtime::TextAlign::Center;
         text_->setStyle(style);
     }
+    if (height_ == Height::Kept) return;
 
     const double wanted = std::min(std::max(text_->textHeight() + kPadding, kLeastHeight), greatestHeight_);
     // Whole pixels, so that the pieces of the card still meet without a seam.
