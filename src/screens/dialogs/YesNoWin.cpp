@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "framework/helpers/StringTool.h"
 #include "framework/widgets/RadioButtonV1.h"
 #include "life/records/EventParameter.h"
 #include "life/records/WrokParameter.h"
@@ -17,14 +16,6 @@ namespace {
 /// The frames of a card's head, after the plain one.
 constexpr int kActivityHead = 2;
 constexpr int kProposalHead = 3;
-
-std::string withSingleBlanks(std::string_view text) {
-    std::string single;
-    for (const char letter : text) {
-        if (letter != ' ' || single.empty() || single.back() != ' ') single += letter;
-    }
-    return single;
-}
 
 }  // namespace
 
@@ -62,13 +53,9 @@ void YesNoWin::showHead() {
 
 void YesNoWin::showTexts() {
     const auto& data = *dialog_->myYesNoData;
-    // An activity's title may begin with spaces, which would push it off centre, and parts its verb from its name
-    // by two, which one does as well.
-    showText(body(), "txt1", withSingleBlanks(framework::StringTool::trim(data.txt1)));
-    // An activity lists its costs and then its gains as one block.
-    showText(body(), "txt2", data.myWrokParameter ? withoutBlankLines(data.txt2) : data.txt2);
-    // The card of options lists them one to a line, whichever rule wrote them.
-    showText(body(), "txt4", withoutBlankLines(data.txt4));
+    showText(body(), "txt1", data.txt1);
+    showText(body(), "txt2", data.txt2);
+    showText(body(), "txt4", data.txt4);
     if (auto* title = findTxt("txt1"); title && data.txt1.empty()) {
         title->setVisible(false);
         layout_.takeRoomOf(*title);
