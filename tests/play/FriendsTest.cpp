@@ -183,6 +183,7 @@ TEST_F(Friends, TheProposalHintComesForAnAdvert) {
     EXPECT_THAT(textOf("txt2"), HasSubstr("->"));
     const auto words = find("txt2")->boundsInParent();
     const auto ground = find("inset")->boundsInParent();
+    EXPECT_LT(words.height, 200) << "a short list takes a short card";
     EXPECT_NEAR(ground.y, words.y, 0.5) << "the list's ground lies behind it";
     EXPECT_NEAR(ground.height, words.height, 0.5);
     inspect("proposal-hint");

@@ -22,8 +22,9 @@ CardLayout::CardLayout(const ViewBody& window, std::string_view textName, Height
     : text_(window.findTxt(textName)),
       panel_(window.findMc("panel")),
       inset_(window.findMc("inset")),
+      title_(textName == "txt1" ? nullptr : window.findTxt("txt1")),
       greatestHeight_(text_ ? text_->height() : 0),
-      height_(height) {
+      height_(inset_ ? Height::FollowsText : height) {
     for (const auto& child : window.body().children()) {
         const bool isEmptyLayer = child->height() == 0;
         const bool isStretched = child.get() == text_ || child.get() == panel_ || child.get() == inset_;
@@ -49,7 +50,15 @@ void CardLayout::fit() {
         style.align = runtime::TextAlign::Center;
         text_->setStyle(style);
     }
-    if (height_ == Height::Kept) return;
+    if (height_ == Height::Kept) {
+        // A card of its full height reads as a letter: the words follow their title, or stand in the middle alone.
+        if (title_ && title_->visible() && !title_->text().empty()) {
+            auto style = text_->style();
+            style.verticalAlign = runtime::VerticalAlign::Top;
+            text_->setStyle(style);
+        }
+        return;
+    }
 
     const double wanted = std::min(std::max(text_->textHeight() + kPadding, kLeastHeight), greatestHeight_);
     // Whole pixels, so that the pieces of the card still meet without a seam.

@@ -12,7 +12,7 @@ namespace screens {
 /// the same. A skin that lacks the text or the panel is left as it is.
 ///
 /// The boxes and dialogs keep the card that their skin draws: the skins of a kind share one, so that of two open at
-/// once the upper one covers the lower wholly.
+/// once the upper one covers the lower wholly. A wish list, which opens alone over a person's window, follows its text.
 class CardLayout {
 public:
     enum class Height { Kept, FollowsText };
@@ -29,6 +29,7 @@ private:
     runtime::TextField* text_;
     runtime::Clip* panel_;
     runtime::Clip* inset_;
+    runtime::TextField* title_;
     runtime::Sprite::Children children_;
     double greatestHeight_;
     Height height_;
