@@ -1,7 +1,10 @@
 // Saves that have been damaged are loaded, and whatever is taken for a life is played.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "framework/store/LocalStoreManage.h"
@@ -11,6 +14,7 @@
 #include "life/state/GameData.h"
 #include "life/state/SlotTable.h"
 #include "runtime/core/Console.h"
+#include "runtime/io/Files.h"
 #include "runtime/value/Cbor.h"
 #include "tests/endurance/Monkey.h"
 #include "tests/support/Damage.h"
@@ -101,6 +105,33 @@ TEST(DamagedSave, AStoreStartsAGameThatCanBePlayed) {
         plantStore(game.dataFolder(), damagedFile(dice.anyOf(stores), dice));
         ASSERT_NO_THROW(Monkey(game, round.seed()).play(100));
     }
+}
+
+TEST(DamagedSave, ATextThatIsNotUtf8IsSavedAsUtf8Again) {
+    const Value sound = storeOfLivedLife(Strategy::Family, 30, 1);
+    // One flipped byte in slot 1, which is kept as the bytes that were read: its first "value1" becomes "valu\xF71".
+    runtime::Bytes bytes = runtime::toCbor(sound);
+    const std::string_view key = "value1";
+    const auto at = std::search(bytes.begin(), bytes.end(), key.begin(), key.end());
+    ASSERT_NE(at, bytes.end());
+    at[4] = 0xF7;
+
+    GameDriver game;
+    plantStore(game.dataFolder(), bytes);
+    game.launch();
+    game.quit();
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(storeFileIn(game.dataFolder()) + ".damaged-1"));
+
+    const runtime::Bytes saved = runtime::readFile(storeFileIn(game.dataFolder())).value();
+    EXPECT_FALSE(runtime::mendedCbor(saved)) << "every text of the save is UTF-8";
+    const std::string_view text = runtime::asText(saved);
+    EXPECT_EQ(text.find("valu\xF7"), std::string_view::npos);
+    EXPECT_NE(text.find("valu\uFFFD1"), std::string_view::npos);
+    // Nothing else of the life changed.
+    Value mended = runtime::parseCbor(bytes).value();
+    EXPECT_EQ(runtime::parseCbor(saved).value()[LocalStoreManage::ALL_DATA], mended[LocalStoreManage::ALL_DATA]);
+    EXPECT_EQ(mended[LocalStoreManage::ALL_DATA]["1"]["months"], sound[LocalStoreManage::ALL_DATA]["1"]["months"]);
 }
 
 TEST(DamagedSave, AnImportIsRefusedOrCanBeLived) {

@@ -12,6 +12,7 @@
 #include "gem/scene/GameLayer.h"
 #include "gem/start/DocumentClass.h"
 #include "gem/state/GameData.h"
+#include "gem/state/SystemData.h"
 #include "gem/surface/EffectLayer.h"
 #include "gem/surface/GameLayerSurface.h"
 #include "gem/windows/WindowsLayer.h"
@@ -100,6 +101,7 @@ TEST_F(GemModule, AGroupGoesAtTheTouchWithItsPointsCopiesAndSound) {
     settle();
     runtime::Input::instance().press(centreOf({9, 8}) + Point{20, -20});
     EXPECT_EQ(gemsLeft(), 97);
+    EXPECT_EQ(UserData::instance().removeGemNum, 3);
     EXPECT_EQ(textOf("scoreMc/txt"), "33");
     const auto popUp = std::dynamic_pointer_cast<ScoreEffect>(effects().children().back());
     ASSERT_TRUE(popUp);
@@ -109,6 +111,7 @@ TEST_F(GemModule, AGroupGoesAtTheTouchWithItsPointsCopiesAndSound) {
     EXPECT_EQ(effects().layer1->childAt(0)->position(), centreOf({9, 7}));
 
     tapCell({0, 9});
+    EXPECT_EQ(UserData::instance().removeGemNum, 7);
     EXPECT_EQ(textOf("highestScoreMc/txt"), "81");
     EXPECT_THAT(sounds, ElementsAre(StartsWith("EffectSound"), "money1"));
     advance(680);
@@ -257,6 +260,7 @@ TEST_F(GemModule, ReachingTheTargetLeadsToAFreshBoardAndPaysNothing) {
     advance(1000);
     EXPECT_FALSE(sees("达成目标"));
     EXPECT_EQ(gemsLeft(), 100);
+    EXPECT_EQ(UserData::instance().removeGemNum, 0) << "each board counts afresh";
     EXPECT_EQ(textOf("scoreMc/txt"), "0");
     EXPECT_THAT(heard, ElementsAre("show_chaping"));
 }

@@ -52,6 +52,7 @@ protected:
 TEST_F(Achievements, TheBookOfAYoungLifeIsEmptyAndItsPagesWrapAround) {
     press("onCJ");
     EXPECT_TRUE(find("noMedalsMc") && find("noPlatesMc"));
+    EXPECT_FALSE(find("moreMedalsMc") || find("morePlatesMc"));
     EXPECT_TRUE(canTap("btn/onRePlay") && canTap("btn/onBackHome"));
     EXPECT_THAT(sounds, Contains(HasSubstr("nextpage")));
     inspect("book-1-empty");
@@ -61,6 +62,7 @@ TEST_F(Achievements, TheBookOfAYoungLifeIsEmptyAndItsPagesWrapAround) {
     EXPECT_EQ(textOf("txt1"), gameData().name);
     press("btn/onNext");
     EXPECT_TRUE(find("noHomesMc") && find("noCarsMc") && find("noChildrenMc"));
+    EXPECT_FALSE(find("moreHomesMc") || find("moreCarsMc") || find("moreChildrenMc"));
     EXPECT_TRUE(canTap("btn/onRePlay") && canTap("btn/onBackHome"));
     inspect("book-2-empty");
     tap("onClose");
@@ -101,12 +103,15 @@ TEST_F(Achievements, TheBookShowsAFullLifeAndKeepsWhatItHasShown) {
     dismiss();
     const std::string last = CJParameter(AchievementId::LastOfCouponGroup).getName1();
     EXPECT_FALSE(sees(last));
+    EXPECT_TRUE(find("moreMedalsMc")) << "the medals go on below the area";
     drag({240, 300}, {240, 130});
     settle();
     EXPECT_TRUE(sees(last));
 
     press("btn/onNext");
     EXPECT_TRUE(sees("儿子(30岁),职业 未知,未婚"));
+    EXPECT_TRUE(find("moreChildrenMc")) << "five children go on below the area";
+    EXPECT_FALSE(find("moreHomesMc") || find("moreCarsMc")) << "two rows of homes and one of cars show whole";
     std::vector<int> faces;
     for (const auto& face : findAll("faceMc"))
         faces.push_back(std::dynamic_pointer_cast<runtime::Clip>(face)->currentFrame());

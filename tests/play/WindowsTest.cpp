@@ -1,6 +1,8 @@
 #include "framework/helpers/TxtColor.h"
+#include "life/managers/AEventManage.h"
 #include "life/managers/EffectManage.h"
 #include "life/managers/RoleManage.h"
+#include "life/records/EventParameter.h"
 #include "life/records/MenuParameter.h"
 #include "life/records/MessageParameter.h"
 #include "life/records/Rows.h"
@@ -197,6 +199,40 @@ TEST_F(Windows, WindowsShowTheirTextsAsTheyStand) {
     dismissUntil();
     windows().addClickTitleInfo("月薪", "\r    月薪:3805");
     EXPECT_EQ(htmlOf("txt2"), "\r    月薪:3805");
+}
+
+TEST_F(Windows, AnAdvertOfferSaysWhichAnswerSheGaveAndShowsPrizesOnlyForGains) {
+    const auto firstOf = [](auto&& fits) {
+        EventParameter row(1);
+        while (row.exists() && !fits(row)) ++row.id;
+        return EventParameter::getData(row.id);
+    };
+    const auto choice = firstOf([](const EventParameter& row) {
+        return row.getType5() == EventForm::Choice && row.getType23() == EventAdvert::DoubleGains &&
+               !row.isTypeArray({EventType::Child, EventType::Proposal}) && !row.isSheet(EventCol::Unlocks);
+    });
+    ASSERT_TRUE(choice->exists());
+    AEventManage::instance().runEvent(choice);
+    settle();
+    // The right answer is the one that leads to the offer; it stands at either place.
+    press(choice->isSelectOK(Answer::Ok) ? "btn/onOK" : "btn/onNO");
+    EXPECT_EQ(topWindow(), Skin::AdvertOffer);
+    EXPECT_EQ(textOf("choiceTxt"), "你选了：" + choice->getVariant(EventCol::Options, 0));
+    EXPECT_EQ(find("mendMc"), nullptr) << "an offer of gains shows its prizes";
+    EXPECT_THAT(textFaults(), IsEmpty());
+    windows().closeAllWindows();
+    settle();
+
+    const auto rescue = firstOf([](const EventParameter& row) {
+        return row.getType5() == EventForm::AdvertOffer && row.getType23() == EventAdvert::RescueMarriage;
+    });
+    ASSERT_TRUE(rescue->exists());
+    rescue->myFriendParameter = roleManage().addRole(kMan);
+    roleManage().addAdAward(rescue);
+    settle();
+    EXPECT_EQ(topWindow(), Skin::AdvertOffer);
+    EXPECT_EQ(find("choiceTxt"), nullptr);
+    EXPECT_NE(find("mendMc"), nullptr) << "a marriage to be saved is no prize";
 }
 
 TEST_F(Windows, AnEmptyDiaryShowsItsRuledPage) {

@@ -45,7 +45,7 @@ Cell readCell(std::string_view text) {
 }
 
 runtime::Sheet::Row readRow(std::string_view line) {
-    if (runtime::encodeUtf8(runtime::decodeUtf8(line)) != line) throw std::runtime_error("the line is not UTF-8");
+    if (!runtime::isUtf8(line)) throw std::runtime_error("the line is not UTF-8");
     if (line.ends_with('\r')) line.remove_suffix(1);
     runtime::Sheet::Row row;
     while (!line.empty()) row.push_back(readCell(takeUntil(line, '\t')));

@@ -7,6 +7,7 @@
 #include "gem/board/BoardEffects.h"
 #include "gem/state/GameData.h"
 #include "gem/state/Scoring.h"
+#include "gem/state/SystemData.h"
 #include "gem/surface/EffectLayer.h"
 #include "gem/surface/GameLayerSurface.h"
 #include "runtime/core/Numbers.h"
@@ -60,11 +61,16 @@ void GemFrame::delArrGem(const Group& group, bool relayout) {
     gameData().addScore(points);
     gameLayerSurface().myEffectLayerSurface->myEffectLayer->addScore(points, toInt(pointer.x - ScoreEffect::kSide / 2),
                                                                      toInt(pointer.y));
-    for (const auto& gem : delGems(group)) FlashEffect::addClickEffect(static_cast<const Gem&>(*gem));
+    for (const auto& gem : delGems(group)) {
+        FlashEffect::addClickEffect(static_cast<const Gem&>(*gem));
+        addRemoveGemNum();
+    }
     if (!relayout) return;
     checkAllWidth();
     newAllXY();
 }
+
+void GemFrame::addRemoveGemNum() { ++UserData::instance().removeGemNum; }
 
 void GemFrame::newAllXY(bool firstDrop) {
     renumber();

@@ -19,6 +19,8 @@ public:
     void delArrGem(const Group& group, bool relayout = true);
     /// Sends every gem to its cell, from wherever it is.
     void newAllXY(bool firstDrop = false);
+    /// Counts one more gem gone from this board.
+    static void addRemoveGemNum();
 
 private:
     static void newXY(Gem& gem, bool firstDrop);

@@ -18,6 +18,8 @@ struct UserData {
     static UserData& instance() { return runtime::runLong<UserData>(); }
     static void init() { instance() = {}; }
 
+    /// How many gems the board has lost so far.
+    int removeGemNum = 0;
     /// How many gems were still in play when the board ended.
     int noRemoveGem = 0;
 };

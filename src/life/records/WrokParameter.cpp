@@ -80,8 +80,8 @@ std::vector<std::shared_ptr<WrokParameter>> WrokParameter::getMenuList() const {
     std::vector<std::shared_ptr<WrokParameter>> activities;
     for (const int row : getMenuListID()) {
         auto activity = getData(row);
-        activity->setType9 = getSheetString(ActivityCol::Factor);
-        if (activity->exists()) activities.push_back(std::move(activity));
+        if (isSheet(ActivityCol::Factor)) activity->setType9 = getSheetString(ActivityCol::Factor);
+        activities.push_back(std::move(activity));
     }
     std::stable_partition(activities.begin(), activities.end(), [](const auto& item) { return !item->isNumOver(); });
     return activities;

@@ -1,7 +1,9 @@
 #include "runtime/text/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 namespace runtime {
 namespace {
@@ -12,22 +14,29 @@ constexpr std::array<char32_t, 5> kFirstOfLength = {0, 0, 0x80, 0x800, 0x10000};
 
 bool isScalar(char32_t code) { return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF); }
 
+/// The code point that starts at `at`, and its length in bytes; a length of 0 when no well-formed one starts there.
+std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = std::countl_one(lead);
+    if (length == 0) return {lead, 1};
+    if (length < 2 || length > 4 || at + length > text.size()) return {kReplacement, 0};
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((text[at + i] & 0xC0) != 0x80) return {kReplacement, 0};
+        code = code << 6 | (text[at + i] & 0x3F);
+    }
+    if (code < kFirstOfLength[length] || !isScalar(code)) return {kReplacement, 0};
+    return {code, length};
+}
+
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string codePoints;
     for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = std::countl_one(lead);
-        char32_t code = lead & (0x7F >> length);
-        bool wellFormed = length == 0 || (length >= 2 && length <= 4 && at + length <= text.size());
-        for (std::size_t i = 1; wellFormed && i < length; ++i) {
-            wellFormed = (text[at + i] & 0xC0) == 0x80;
-            code = code << 6 | (text[at + i] & 0x3F);
-        }
-        wellFormed = wellFormed && code >= kFirstOfLength[length] && isScalar(code);
-        codePoints += wellFormed ? code : kReplacement;
-        at += wellFormed && length > 0 ? length : 1;
+        const auto [code, length] = codePointAt(text, at);
+        codePoints += code;
+        at += std::max<std::size_t>(length, 1);
     }
     return codePoints;
 }
@@ -44,5 +53,16 @@ std::string encodeUtf8(std::u32string_view codePoints) {
     }
     return text;
 }
+
+bool isUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = codePointAt(text, at).second;
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+std::string validUtf8(std::string_view text) { return encodeUtf8(decodeUtf8(text)); }
 
 }  // namespace runtime

@@ -3,6 +3,7 @@
 #include <bit>
 #include <utility>
 
+#include "runtime/text/Utf8.h"
 #include "runtime/value/CborWriter.h"
 
 namespace runtime {
@@ -10,7 +11,8 @@ namespace {
 
 struct Malformed {};
 
-/// Reads the kinds of item that CborWriter writes. Throws Malformed for anything else.
+/// Reads the kinds of item that CborWriter writes. Throws Malformed for anything else. A text that is not UTF-8 is
+/// taken with each ill-formed sequence replaced by U+FFFD, so that what was read can be written as standard CBOR again.
 class CborReader {
 public:
     explicit CborReader(ByteView bytes) : next_(bytes.data()), end_(next_ + bytes.size()) {}
@@ -19,8 +21,8 @@ public:
     void item(Value* tree, int depth = 0) {
         const Head head = readHead();
         if (head.major == CborMajor::Text) {
-            const std::string_view text = readText(head);
-            if (tree) *tree = text;
+            std::string text = readText(head);
+            if (tree) *tree = std::move(text);
         } else if (head.major == CborMajor::List || head.major == CborMajor::Map) {
             if (depth >= Value::kMaxDepth) throw Malformed();
             head.major == CborMajor::List ? list(head, tree, depth + 1) : map(head, tree, depth + 1);
@@ -34,7 +36,7 @@ public:
         if (head.major != CborMajor::Map) throw Malformed();
         std::map<std::string, ByteView> entries;
         while (hasNext(head)) {
-            const std::string key(readText(readHead()));
+            const std::string key = readText(readHead());
             const std::uint8_t* const start = next_;
             item(nullptr);
             entries[key] = ByteView(start, next_);
@@ -43,6 +45,8 @@ public:
     }
 
     bool atEnd() const { return next_ == end_; }
+    /// Whether a text read so far was not UTF-8.
+    bool mended() const { return mended_; }
 
 private:
     struct Head {
@@ -69,9 +73,12 @@ private:
         return head;
     }
 
-    std::string_view readText(const Head& head) {
+    std::string readText(const Head& head) {
         if (head.major != CborMajor::Text) throw Malformed();
-        return {reinterpret_cast<const char*>(take(head.argument)), head.argument};
+        const std::string_view bytes(reinterpret_cast<const char*>(take(head.argument)), head.argument);
+        if (isUtf8(bytes)) return std::string(bytes);
+        mended_ = true;
+        return validUtf8(bytes);
     }
 
     bool hasNext(Head& container) {
@@ -90,8 +97,8 @@ private:
     void map(Head head, Value* tree, int depth) {
         Value::Map entries;
         while (hasNext(head)) {
-            const std::string_view key = readText(readHead());
-            item(tree ? &entries[std::string(key)] : nullptr, depth);
+            const std::string key = readText(readHead());
+            item(tree ? &entries[key] : nullptr, depth);
         }
         if (tree) *tree = std::move(entries);
     }
@@ -113,6 +120,7 @@ private:
 
     const std::uint8_t* next_;
     const std::uint8_t* end_;
+    bool mended_ = false;
 };
 
 }  // namespace
@@ -138,6 +146,16 @@ std::optional<std::map<std::string, ByteView>> splitCborMap(ByteView bytes) try 
     auto entries = reader.encodedEntries();
     if (!reader.atEnd()) return std::nullopt;
     return entries;
+} catch (const Malformed&) {
+    return std::nullopt;
+}
+
+std::optional<Bytes> mendedCbor(ByteView bytes) try {
+    CborReader reader(bytes);
+    reader.item(nullptr);
+    if (!reader.mended()) return std::nullopt;
+    const auto tree = parseCbor(bytes);
+    return tree ? std::optional(toCbor(*tree)) : std::nullopt;
 } catch (const Malformed&) {
     return std::nullopt;
 }

@@ -17,7 +17,13 @@ std::optional<StorableMap> StorableMap::fromCbor(ByteView encoded) {
     if (!pieces) return std::nullopt;
     StorableMap map;
     for (const auto& [key, bytes] : *pieces) {
-        map.entries[key] = bytes.front() == CborWriter::kNull ? nullptr : std::make_shared<FrozenValue>(bytes);
+        if (bytes.front() == CborWriter::kNull) {
+            map.entries[key] = nullptr;
+        } else if (const auto mended = mendedCbor(bytes)) {
+            map.entries[key] = std::make_shared<FrozenValue>(ByteView(*mended));
+        } else {
+            map.entries[key] = std::make_shared<FrozenValue>(bytes);
+        }
     }
     return map;
 }

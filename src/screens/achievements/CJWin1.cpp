@@ -60,17 +60,27 @@ void CJWin1::addPage(int delta) {
 void CJWin1::addList1() {
     const auto medals = rowsOf(CJManage::instance().getTypeArray1());
     const auto plates = rowsOf(CJManage::instance().getTypeArray2());
-    addArea(kMedalArea, medals, "noMedalsMc").setDataGridList(medals, rowClass<CJItem1>, kMedalGrid);
-    addArea(kPlateArea, plates, "noPlatesMc").setDataGridList(plates, rowClass<CJItem1>, kPlateGrid);
+    DragWinCore& medalArea = addArea(kMedalArea, medals, "noMedalsMc");
+    medalArea.setDataGridList(medals, rowClass<CJItem1>, kMedalGrid);
+    showMore(medalArea, kMedalArea, "moreMedalsMc");
+    DragWinCore& plateArea = addArea(kPlateArea, plates, "noPlatesMc");
+    plateArea.setDataGridList(plates, rowClass<CJItem1>, kPlateGrid);
+    showMore(plateArea, kPlateArea, "morePlatesMc");
 }
 
 void CJWin1::addList2() {
     const auto homes = rowsOf(CJManage::instance().getHomeListArray());
     const auto cars = rowsOf(CJManage::instance().getCarListArray());
     const auto children = rowsOf(CJManage::instance().getChildArray());
-    addArea(kHomeArea, homes, "noHomesMc").setDataGridList(homes, rowClass<CJItem3>, kCardGrid);
-    addArea(kCarArea, cars, "noCarsMc").setDataGridList(cars, rowClass<CJItem3>, kCardGrid);
-    addArea(kChildArea, children, "noChildrenMc").setDataList(children, rowClass<CJItem2>);
+    DragWinCore& homeArea = addArea(kHomeArea, homes, "noHomesMc");
+    homeArea.setDataGridList(homes, rowClass<CJItem3>, kCardGrid);
+    showMore(homeArea, kHomeArea, "moreHomesMc");
+    DragWinCore& carArea = addArea(kCarArea, cars, "noCarsMc");
+    carArea.setDataGridList(cars, rowClass<CJItem3>, kCardGrid);
+    showMore(carArea, kCarArea, "moreCarsMc");
+    DragWinCore& childArea = addArea(kChildArea, children, "noChildrenMc");
+    childArea.setDataList(children, rowClass<CJItem2>);
+    showMore(childArea, kChildArea, "moreChildrenMc");
 }
 
 // This page has a "txt1" of its own, so the other two keep the player's name.
@@ -79,6 +89,10 @@ void CJWin1::addList3() { getTxt("txt1").setHtmlText(life::DataManage::instance(
 DragWinCore& CJWin1::addArea(DragWinCore::Area area, const life::RowList& records, std::string_view hint) {
     getMc(hint).setVisible(records.empty());
     return *layer1->addView<DragWinCore>(area);
+}
+
+void CJWin1::showMore(const DragWinCore& list, DragWinCore::Area area, std::string_view sign) {
+    getMc(sign).setVisible(list.myItemLayer->height() > area.height);
 }
 
 }  // namespace screens

@@ -21,6 +21,8 @@ private:
     void addList3();
     /// A list view for these records. The page's clip `hint` shows in its place when there are none.
     DragWinCore& addArea(DragWinCore::Area area, const life::RowList& records, std::string_view hint);
+    /// Shows the sign while the list goes on below what its area shows.
+    void showMore(const DragWinCore& list, DragWinCore::Area area, std::string_view sign);
 
     int page = 1;
 };

@@ -99,9 +99,12 @@ TEST_F(ActivityTest, AGiftRaisesTheMenusRelationshipAndIsCappedByAge) {
     EXPECT_EQ(value(Attr::Money), 0);
 
     const auto listed = shop->getMenuList();
-    ASSERT_EQ(listed.size(), 2u);
-    EXPECT_EQ(listed[1]->id, kRow) << "the used-up gift comes last";
-    EXPECT_EQ(listed[1]->getMenuListID(), (IdList{20, 21}));
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0]->id, kRow + 1);
+    EXPECT_EQ(listed[1]->id, 999) << "a row that the sheet lacks is listed, empty, in its place";
+    EXPECT_EQ(listed[1]->getName1(), "");
+    EXPECT_EQ(listed[2]->id, kRow) << "the used-up gift comes last";
+    EXPECT_EQ(listed[2]->getMenuListID(), (IdList{20, 21}));
 
     for (const int lastAge : {28, 38}) {
         setDate(lastAge);

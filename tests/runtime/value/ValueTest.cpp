@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/value/Cbor.h"
+#include "runtime/value/CborWriter.h"
 #include "runtime/value/Json.h"
 #include "runtime/value/Storable.h"
 #include "tests/support/Damage.h"
@@ -82,9 +84,34 @@ TEST(Value, DamagedCborIsRefusedOrReadsBack) {
         const auto tree = parseCbor(bytes);
         EXPECT_EQ(splitCborMap(bytes).has_value(), tree && tree->isMap());
         EXPECT_TRUE(!tree || parseCbor(toCbor(*tree)) == tree);
+        // What is read is written as standard CBOR, whose texts are UTF-8.
+        EXPECT_TRUE(!tree || !mendedCbor(toCbor(*tree)));
+        if (const auto store = StorableMap::fromCbor(bytes)) {
+            CborWriter writer;
+            store->encode(writer);
+            EXPECT_FALSE(mendedCbor(writer.bytes()));
+        }
         return tree.has_value();
     });
     EXPECT_GT(refusals, 0);
+}
+
+TEST(Value, ATextThatIsNotUtf8IsReadMended) {
+    const Value sound = Value::Map{{"1", Value::Map{{"value1", 5}, {"名字", "栀屿"}}}, {"2", "value1"}};
+    // One flipped byte, in a key that is kept frozen and in a text: "value1" becomes "valu\xF71".
+    Bytes damaged = toCbor(sound);
+    for (auto at = damaged.begin(); (at = std::search(at, damaged.end(), "value1", "value1" + 6)) != damaged.end();) {
+        at[4] = 0xF7;
+    }
+    const Value mended = Value::Map{{"1", Value::Map{{"valu\uFFFD1", 5}, {"名字", "栀屿"}}}, {"2", "valu\uFFFD1"}};
+    EXPECT_EQ(parseCbor(damaged), mended);
+
+    const auto store = StorableMap::fromCbor(damaged);
+    ASSERT_TRUE(store);
+    CborWriter writer;
+    store->encode(writer);
+    EXPECT_EQ(Bytes(writer.bytes().begin(), writer.bytes().end()), toCbor(mended));
+    EXPECT_FALSE(mendedCbor(toCbor(sound))) << "a sound value is kept as its bytes";
 }
 
 TEST(Value, DamagedJsonIsRefusedOrReadsBack) {
