@@ -18,6 +18,18 @@ season "桂花" 9-11
 first "头一回"
 summary-never "无业游民"
 name "柯与岑" "与岑"
+after e204 m88-89
+after m271 e332
+once e254 m100
+needs job e67 "全办公室"
+needs single e327
+needs age:18-65 m88
+needs no-children m88
+needs savings:0-99999 m89
+summary-tells jz
+summary-tells oldAllGold allGold
+game-word "名姝模式"
+screen "商店"
 )";
 
 Seen seen(int months, char sheet, int row, std::string text, bool diary = true) {
@@ -29,8 +41,17 @@ int count(const std::vector<std::string>& breaks, const std::string& kind) {
         std::count_if(breaks.begin(), breaks.end(), [&](const auto& line) { return line.starts_with(kind + "\t"); }));
 }
 
-std::vector<std::string> breaksOf(const Chronicle& chronicle, const std::vector<Seen>& diary, const LifeEnd& end = {}) {
-    return findBreaks(ContinuityRules::parse(kRules), chronicle, diary, {{7, "柯与岑"}}, end);
+/// The same, in the order in which it was met, and with how she stood then.
+Seen met(int order, int months, char sheet, int row, std::string text, bool diary = true, State state = {}) {
+    Seen sight = seen(months, sheet, row, std::move(text), diary);
+    sight.order = order;
+    sight.state = state;
+    return sight;
+}
+
+std::vector<std::string> breaksOf(const Chronicle& chronicle, const std::vector<Seen>& diary, const LifeEnd& end = {},
+                                  const ScreenWords& screens = {}) {
+    return findBreaks(ContinuityRules::parse(kRules), chronicle, diary, {{7, "柯与岑"}}, end, screens);
 }
 
 TEST(Continuity, AFriendIsNamedAfterHisDeathOnlyInMemories) {
@@ -75,6 +96,103 @@ TEST(Continuity, SeasonsRepeatsAndFirstTimesAreCountedOncePerSight) {
     EXPECT_EQ(count(breaksOf(chronicle, diary), "repeat"), 0);
 }
 
+TEST(Continuity, WhatCameOfSomethingComesAfterItInTheOrderSheMetThem) {
+    struct Case {
+        const char* what;
+        std::vector<Seen> diary;
+        std::vector<Seen> shown;
+        int breaks;
+    };
+    const Case cases[] = {
+        {"bought, then the housewarming", {met(1, 20, 'm', 89, "首付交完"), met(2, 20, 'e', 204, "挂钟")}, {}, 0},
+        {"the housewarming first", {met(1, 20, 'e', 204, "挂钟"), met(2, 20, 'm', 88, "二十八平米")}, {}, 1},
+        {"in a later month", {met(1, 20, 'm', 88, "二十八平米"), met(2, 21, 'e', 204, "挂钟")}, {}, 0},
+        {"with no purchase at all", {met(1, 20, 'e', 204, "挂钟")}, {}, 1},
+        // A purchase of an earlier month does not excuse one written after its housewarming.
+        {"the second purchase",
+         {met(1, 10, 'm', 88, "二十八平米"), met(2, 20, 'e', 204, "挂钟"), met(3, 20, 'm', 89, "首付交完")},
+         {},
+         1},
+        // The proposal's box came first, and its line is written after the wedding, which the diary does not keep.
+        {"the wedding shown after the proposal",
+         {met(3, 30, 'e', 332, "帮个忙？ 与岑等的")},
+         {met(1, 30, 'e', 332, "帮个忙？", false), met(2, 30, 'm', 271, "该来的人都来了", false)},
+         0},
+        {"the wedding kept in the diary before the proposal's line",
+         {met(3, 30, 'm', 271, "该来的人都来了"), met(4, 30, 'e', 332, "帮个忙？ 与岑等的")},
+         {met(1, 30, 'e', 332, "帮个忙？", false), met(2, 30, 'm', 271, "该来的人都来了", false)},
+         1},
+        {"the wedding written first",
+         {met(1, 30, 'm', 271, "该来的人都来了"), met(2, 30, 'e', 332, "帮个忙？")},
+         {},
+         1},
+    };
+    for (const auto& [what, diary, shown, expected] : cases) {
+        EXPECT_EQ(count(breaksOf({.shown = shown}, diary), "order"), expected) << what;
+    }
+}
+
+TEST(Continuity, AOnceForEachSceneIsNotSaidAgainWordForWord) {
+    const Chronicle chronicle{.shown = {met(1, 200, 'e', 254, "你往孩子的箱子里塞了太多东西", false),
+                                        met(2, 260, 'e', 254, "你往孩子的箱子里塞了太多东西", false),
+                                        met(3, 300, 'e', 254, "你往孩子的箱子里塞了太多东西", false),
+                                        met(4, 40, 'm', 100, "你拍拍方向盘：争气点。", false),
+                                        met(5, 90, 'm', 100, "前任车主留了一张洗车卡", false)}};
+    EXPECT_EQ(count(breaksOf(chronicle, {}), "once"), 2);  // the second and the third child; two cars, two texts
+
+    // A row that shows no box is read from the diary.
+    const std::vector<Seen> diary{met(1, 50, 'm', 100, "争气点。"), met(2, 60, 'm', 100, "争气点。")};
+    EXPECT_EQ(count(breaksOf({}, diary), "once"), 1);
+}
+
+TEST(Continuity, ALineNeedsTheStateSheWasInWhenSheMetIt) {
+    const State employed{.age = 30, .job = true, .worked = true};
+    const State wed{.age = 70, .worked = true, .married = true, .children = true, .home = true};
+    struct Case {
+        const char* what;
+        Seen line;
+        int breaks;
+    };
+    const Case cases[] = {
+        {"colleagues while employed", met(1, 0, 'e', 67, "同事说你肯定不行", true, employed), 0},
+        {"colleagues without a job", met(1, 0, 'e', 67, "同事说你肯定不行", true, {.age = 30, .worked = true}), 1},
+        {"a line by its text", met(1, 0, 'e', 65, "全办公室都认识了你妈", true, {.age = 30}), 1},
+        {"his visit while married", met(1, 0, 'e', 327, "两个月没出门", true, wed), 1},
+        {"his visit while single", met(1, 0, 'e', 327, "两个月没出门", true, employed), 0},
+        // Two needs of one row: too old, and with children.
+        {"the sixth floor at seventy", met(1, 0, 'm', 88, "六楼，没有电梯", true, wed), 2},
+        {"the sixth floor at thirty", met(1, 0, 'm', 88, "六楼，没有电梯", true, employed), 0},
+        {"a few coins left", met(1, 0, 'm', 89, "卡里只剩零头", true, {.age = 30, .savings = 99'999}), 0},
+        {"seven figures left", met(1, 0, 'm', 89, "卡里只剩零头", true, {.age = 30, .savings = 1'200'000}), 1},
+    };
+    for (const auto& [what, line, expected] : cases) {
+        EXPECT_EQ(count(breaksOf({}, {line}), "needs"), expected) << what;
+    }
+
+    // She answered the box while still single and was married by the time its line was written.
+    const Chronicle asked{.shown = {met(1, 0, 'e', 327, "两个月没出门", false, employed)}};
+    EXPECT_EQ(count(breaksOf(asked, {met(2, 0, 'e', 327, "两个月没出门 （去了）", true, wed)}), "needs"), 0);
+}
+
+TEST(Continuity, TheDiaryNamesNoMenuButtonOrRuleOfTheGame) {
+    const ScreenWords screens{.named = {"医院", "资产/理财"}, .products = {"元气人设"}};
+    struct Case {
+        const char* line;
+        int breaks;
+    };
+    for (const auto& [line, expected] :
+         {Case{"不能再拖了。去「医院」看看。", 1}, Case{"「低潮」里挤满了人。", 0}, Case{"他在医院值夜班。", 0},
+          Case{"元气人设到期了，你又做回了自己。", 1}, Case{"在主界面切换到名姝模式，「资产/理财」里会多出几扇门。", 1},
+          Case{"去「商店」看看", 1}, Case{"与许柚在海滨步道约会!", 0}, Case{"一个「没有合上的", 0}}) {
+        EXPECT_EQ(count(breaksOf({}, {seen(10, 'e', 219, line)}, {}, screens), "menu name"), expected) << line;
+    }
+    // A line that uses several names is one break that gives them all.
+    const auto breaks =
+        breaksOf({}, {seen(10, 'e', 219, "在主界面切换到名姝模式，「资产/理财」里会多出几扇门。")}, {}, screens);
+    ASSERT_EQ(breaks.size(), 1u);
+    EXPECT_NE(breaks.front().find("「资产/理财」 名姝模式: "), std::string::npos) << breaks.front();
+}
+
 TEST(Continuity, TheSummaryHasNoZeroAndNoPayOfAJobLeft) {
     struct Case {
         LifeEnd end;
@@ -83,13 +201,21 @@ TEST(Continuity, TheSummaryHasNoZeroAndNoPayOfAJobLeft) {
     for (const auto& [end, expected] :
          {Case{{"如今是9万0540，你有3个孩子。", false, true}, 0}, Case{{"你有0个孩子。", false, true}, 1},
           Case{{"月薪2万9232。", true, true}, 1}, Case{{"你填的是无业游民，月薪0。", false, false}, 3},
-          Case{{"家底最厚的时候有10万。", false, false}, 0}}) {
+          Case{{"家底最厚的时候有10万。", false, false}, 0},
+          // A line of figures reads right at 0.
+          Case{{"兼职：0次 名下的房：0套　车：0辆", false, false, "兼职：jz次 家底：allGold"}, 0},
+          Case{{"兼职：0次", false, false, "兼职：jz次"}, 1},
+          Case{{"你做过0次兼职。", false, false, "你做过jz次兼职。 最厚时：oldAllGold"}, 1},
+          // Too young to sum up: there are no lines to fill.
+          Case{{"好好学习充实自己吧，你的人生还没有展开。", false, false, ""}, 0}}) {
         EXPECT_EQ(count(breaksOf({}, {}, end), "summary"), expected) << end.summary;
     }
 }
 
 TEST(Continuity, RulesThatCannotBeReadAreRefusedWithTheirLine) {
-    for (const char* rules : {"follow e273", "season \"雪\" 13", "memory x5", "recall e1 \"open", "weather e1"}) {
+    for (const char* rules : {"follow e273", "season \"雪\" 13", "memory x5", "recall e1 \"open", "weather e1",
+                              "after e204", "needs sleepy e1", "needs age:30 e1", "needs age:60-20 e1",
+                              "needs height:1-2 e1", "needs job", "once", "summary-tells \"jz\"", "game-word 名姝"}) {
         EXPECT_THROW(ContinuityRules::parse(std::string("# first\n") + rules), std::runtime_error) << rules;
     }
     try {

@@ -8,7 +8,10 @@
 #include "life/records/CJParameter.h"
 #include "life/records/EventParameter.h"
 #include "life/records/FriendParameter.h"
+#include "life/records/GiftParameter.h"
 #include "life/records/MessageParameter.h"
+#include "life/records/MonthParameter.h"
+#include "life/records/ParameterSheet.h"
 #include "life/state/GameData.h"
 #include "life/state/SystemData.h"
 #include "tools/autoplay/PlainText.h"
@@ -24,6 +27,31 @@ void noteFirst(int& age, bool reached) {
     if (age == 0 && reached) age = gameData().year;
 }
 
+/// The names that the game's screens show, from the sheets.
+ScreenWords screenWords() {
+    ScreenWords words;
+    const auto namesOf = [&](int sheet, auto&& wanted) {
+        const ParameterSheet first(sheet, 1);
+        for (int row = 1; row < first.getRows(); ++row) {
+            const ParameterSheet record(sheet, row);
+            if (!record.getName1().empty() && wanted(record)) words.named.insert(plainText(record.getName1()));
+        }
+    };
+    const auto all = [](const ParameterSheet&) { return true; };
+    namesOf(Sheet::Config, all);
+    namesOf(Sheet::Menus, all);
+    namesOf(Sheet::Activities, all);
+    namesOf(Sheet::Attributes, all);
+    // What the shop sells is the shop's alone; gifts are things of her life.
+    const ParameterSheet gifts(Sheet::Gifts, 1);
+    for (int row = 1; row < gifts.getRows(); ++row) {
+        const GiftParameter gift(row);
+        if (gift.isTypeArray({GiftKind::Trial, GiftKind::Pack}) && !gift.getName1().empty())
+            words.products.push_back(gift.getName1());
+    }
+    return words;
+}
+
 std::string causeOfDeath() {
     for (const auto& event : AEventManage::instance().allEventList) {
         if (event->isOverType() && event->getEventNum() != 0) return event->getName1();
@@ -35,6 +63,8 @@ std::string causeOfDeath() {
 
 Biographer::Biographer(LifeStory& story, Hands& hands) : story_(story) {
     addEventListener(UI_STATE_CHANGE);
+    addEventListener(GameData::RI_JI);
+    atStart_ = stateNow();
     // The offer that follows a home out of reach is the one dialog of an event that leaves no mark.
     onQuestion_ = hands.asked.connect([this](const YesNoDialog& dialog) {
         const EventParameter offer(EventId::HomeMoneyShort);
@@ -42,8 +72,33 @@ Biographer::Biographer(LifeStory& story, Hands& hands) : story_(story) {
     });
 }
 
+State Biographer::stateNow() const {
+    const GameData& life = gameData();
+    const bool retired = life.isRetired();
+    const bool holds = life.wrokID != 0 && !retired;
+    const auto& everDone = life.logMonthParameter.wrokTypeList;
+    const bool worked =
+        life.wrokID != 0 || countOf(everDone, ActivityType::Job) > 0 || countOf(everDone, ActivityType::Business) > 0;
+    return {.age = life.year,
+            .job = holds && !life.runsBusiness(),
+            .worked = worked,
+            .married = life.hasSX(Attr::Married),
+            .children = life.hasSX(Attr::LivingChildren),
+            .home = life.hasSX(Attr::HomesBought),
+            .business = holds && life.runsBusiness(),
+            .retired = retired,
+            .savings = life.getSXValue(Attr::Money)};
+}
+
+void Biographer::noteWritten() {
+    const auto& diary = gameData().allRiJiList;
+    if (!ContinuityRules::current() || diary.empty()) return;
+    written_.try_emplace(diary.back().get(), order_++, stateNow());
+}
+
 // The month's run list is replaced at the end of the turn, right after a broadcast.
-void Biographer::onEvnet(std::string_view) {
+void Biographer::onEvnet(std::string_view type) {
+    if (type == GameData::RI_JI) return noteWritten();
     const IdList& fired = gameData().myMonthParameter.runEventListID;
     eventsNoted_ = std::min(eventsNoted_, fired.size());
     while (eventsNoted_ < fired.size()) noteEvent(fired[eventsNoted_++]);
@@ -66,7 +121,8 @@ void Biographer::noteHighSociety() {
 void Biographer::noteShown(char sheet, int row, const std::string& text) {
     if (!ContinuityRules::current()) return;
     const GameData& life = gameData();
-    chronicle_.shown.push_back({life.months, life.year, life.month, {sheet, row}, plainText(text), false});
+    chronicle_.shown.push_back(
+        {life.months, life.year, life.month, {sheet, row}, plainText(text), false, order_++, stateNow()});
 }
 
 // A marriage ends when the husband dies or leaves.
@@ -91,12 +147,16 @@ void Biographer::checkContinuity(const ContinuityRules& rules) {
         const std::string text = plainText(entry->getInfoString());
         if (text.empty()) continue;
         const RowRef source = entry->eventID != 0 ? RowRef{'e', entry->eventID} : RowRef{'m', entry->id};
-        diary.push_back({entry->months, entry->year, entry->month, source, text, true});
+        const auto written = written_.find(entry.get());
+        const auto [order, state] = written == written_.end() ? std::pair{0, atStart_} : written->second;
+        diary.push_back({entry->months, entry->year, entry->month, source, text, true, order, state});
     }
     std::map<int, std::string> friends;
     for (const auto& [role, died] : chronicle_.deaths) friends[role] = FriendParameter(role).getName1();
-    const LifeEnd end{plainText(DataManage::instance().getRoleOverString()), life.isRetired(), life.wrokID != 0};
-    story_.breaks = findBreaks(rules, chronicle_, diary, friends, end);
+    const DataManage& summary = DataManage::instance();
+    const LifeEnd end{plainText(summary.getRoleOverString()), life.isRetired(), life.wrokID != 0,
+                      plainText(summary.getRoleOverLines())};
+    story_.breaks = findBreaks(rules, chronicle_, diary, friends, end, screenWords());
 }
 
 void Biographer::noteEvent(int id) {

@@ -27,6 +27,9 @@ private:
     void notePeople();
     void noteHighSociety();
     void checkContinuity(const ContinuityRules& rules);
+    void noteWritten();
+    /// Her life as it stands now.
+    State stateNow() const;
 
     LifeStory& story_;
     std::map<int, std::set<int>> eventsByDecade_;
@@ -38,6 +41,12 @@ private:
     Chronicle chronicle_;
     std::set<int> husbands_;
     bool couldJoin_ = false;
+    /// Counts everything written or shown, in order.
+    int order_ = 0;
+    /// When each line of the diary was written, and how she stood then.
+    std::map<const life::MessageParameter*, std::pair<int, State>> written_;
+    /// How she stood when the biographer began, for the lines written before.
+    State atStart_;
 };
 
 }  // namespace autoplay

@@ -11,11 +11,20 @@ namespace {
 const char* const kDeadFriend = "dead friend";
 const char* const kProposal = "proposal";
 const char* const kFollowUp = "follow-up";
+const char* const kOrder = "order";
 const char* const kRecall = "recall";
+const char* const kOnce = "once";
+const char* const kNeeds = "needs";
 const char* const kSeason = "season";
 const char* const kRepeat = "repeat";
 const char* const kFirstTime = "first time";
+const char* const kMenu = "menu name";
 const char* const kSummary = "summary";
+
+const std::string kOpenName = "「";
+const std::string kCloseName = "」";
+/// What stands before each entry of a line of figures.
+const std::string kFigureColon = "：";
 
 std::optional<ContinuityRules>& rulesInUse() {
     static std::optional<ContinuityRules> rules;
@@ -101,23 +110,29 @@ public:
     std::vector<std::string> lines;
 };
 
-/// Every sight of the life, the diary's lines first, in the order in which they came.
+/// Every sight of the life, in the order in which she met them.
 class Sights {
 public:
     Sights(const Chronicle& chronicle, const std::vector<Seen>& diary) {
         // A box whose text the diary keeps is seen once; a date's box, whose diary line is only its place, is not.
-        std::multimap<std::pair<int, RowRef>, const std::string*> written;
+        std::multimap<std::pair<int, RowRef>, const Seen*> written;
         for (const Seen& seen : diary) {
             all.push_back(&seen);
-            written.insert({{seen.months, seen.source}, &seen.text});
+            written.insert({{seen.months, seen.source}, &seen});
         }
         for (const Seen& seen : chronicle.shown) {
             const auto [first, last] = written.equal_range({seen.months, seen.source});
-            const bool kept =
-                std::any_of(first, last, [&](const auto& line) { return contains(*line.second, seen.text); });
-            if (!kept) all.push_back(&seen);
+            const auto line =
+                std::find_if(first, last, [&](const auto& line) { return contains(line.second->text, seen.text); });
+            if (line == last) {
+                all.push_back(&seen);
+            } else {
+                boxes_.try_emplace(line->second, &seen);
+            }
         }
-        std::stable_sort(all.begin(), all.end(), [](const Seen* a, const Seen* b) { return a->months < b->months; });
+        std::stable_sort(all.begin(), all.end(), [this](const Seen* a, const Seen* b) {
+            return a->months != b->months ? a->months < b->months : metAt(*a) < metAt(*b);
+        });
     }
 
     bool matches(const ContinuityRules::Cause& cause, const Seen& seen, const RowRef& effect) const {
@@ -139,14 +154,45 @@ public:
         std::optional<int> latest;
         for (const Seen* seen : all) {
             if (seen->months > months) break;
-            for (const auto& cause : link.causes) {
-                if (matches(cause, *seen, link.effect)) latest = seen->months;
-            }
+            if (isCause(link, *seen)) latest = seen->months;
         }
         return latest;
     }
 
+    bool isCause(const ContinuityRules::Link& link, const Seen& seen) const {
+        return std::any_of(link.causes.begin(), link.causes.end(),
+                           [&](const auto& cause) { return matches(cause, seen, link.effect); });
+    }
+
+    /// When she first met it: a line of the diary may have been shown as a box before it was written.
+    int metAt(const Seen& seen) const {
+        const Seen* box = boxOf(seen);
+        return box ? std::min(box->order, seen.order) : seen.order;
+    }
+
+    /// Her life when she first met it.
+    const State& stateOf(const Seen& seen) const {
+        const Seen* box = boxOf(seen);
+        return box && box->order < seen.order ? box->state : seen.state;
+    }
+
+    /// Two lines of the diary stand in the order in which they were written; anything else in the order in which it
+    /// was met.
+    bool before(const Seen& first, const Seen& second) const {
+        if (first.diary && second.diary) return first.order < second.order;
+        return metAt(first) < metAt(second);
+    }
+
     std::vector<const Seen*> all;
+
+private:
+    const Seen* boxOf(const Seen& seen) const {
+        const auto box = boxes_.find(&seen);
+        return box == boxes_.end() ? nullptr : box->second;
+    }
+
+    /// The box that each line of the diary was shown in first.
+    std::map<const Seen*, const Seen*> boxes_;
 };
 
 void findDeadFriends(const ContinuityRules& rules, const Chronicle& chronicle, const Sights& sights,
@@ -200,6 +246,83 @@ void findLinks(const ContinuityRules& rules, const Sights& sights, Breaks& break
     }
 }
 
+// Within a month the row comes after a cause of that month; in a month without one, after one of an earlier month.
+void findOrder(const ContinuityRules& rules, const Sights& sights, Breaks& breaks) {
+    for (const auto& link : rules.afters) {
+        for (const Seen* seen : sights.all) {
+            if (seen->source != link.effect) continue;
+            bool inMonth = false;
+            bool before = false;
+            bool earlier = false;
+            for (const Seen* other : sights.all) {
+                if (other->months > seen->months) break;
+                if (other == seen || !sights.isCause(link, *other)) continue;
+                if (other->months < seen->months) {
+                    earlier = true;
+                } else {
+                    inMonth = true;
+                    before = before || sights.before(*other, *seen);
+                }
+            }
+            if (inMonth && !before) breaks.add(kOrder, "before its cause: " + where(*seen));
+            if (!inMonth && !earlier) breaks.add(kOrder, "with no cause before it: " + where(*seen));
+        }
+    }
+}
+
+// A scene that comes once for each man, child or purchase: its text as it was shown, or else as it was written.
+void findOnce(const ContinuityRules& rules, const Chronicle& chronicle, const std::vector<Seen>& diary,
+              Breaks& breaks) {
+    for (const RowRef& row : rules.once) {
+        std::vector<const Seen*> sightings;
+        for (const Seen& seen : chronicle.shown) {
+            if (seen.source == row) sightings.push_back(&seen);
+        }
+        if (sightings.empty()) {
+            for (const Seen& seen : diary) {
+                if (seen.source == row) sightings.push_back(&seen);
+            }
+        }
+        std::map<std::string, int> times;
+        for (const Seen* seen : sightings) {
+            const int count = ++times[seen->text];
+            if (count > 1) breaks.add(kOnce, "word for word, time " + std::to_string(count) + ": " + where(*seen));
+        }
+    }
+}
+
+void findNeeds(const ContinuityRules& rules, const Sights& sights, Breaks& breaks) {
+    for (const auto& need : rules.needs) {
+        for (const Seen* seen : sights.all) {
+            if (need.isOf(*seen) && !need.holds(sights.stateOf(*seen)))
+                breaks.add(kNeeds, need.name + ": " + where(*seen));
+        }
+    }
+}
+
+// One break for each line, with every name that it uses.
+void findScreenWords(const ContinuityRules& rules, const ScreenWords& screens, const Sights& sights, Breaks& breaks) {
+    for (const Seen* seen : sights.all) {
+        const std::string& text = seen->text;
+        std::string found;
+        const auto note = [&](const std::string& word) { found += (found.empty() ? "" : " ") + word; };
+        for (std::size_t open = text.find(kOpenName); open != std::string::npos;
+             open = text.find(kOpenName, open + kOpenName.size())) {
+            const std::size_t from = open + kOpenName.size();
+            const std::size_t close = text.find(kCloseName, from);
+            if (close == std::string::npos) break;
+            const std::string name = text.substr(from, close - from);
+            if (screens.named.contains(name) || rules.screens.contains(name)) note(kOpenName + name + kCloseName);
+        }
+        for (const auto* words : {&screens.products, &rules.gameWords}) {
+            for (const std::string& word : *words) {
+                if (contains(text, word)) note(word);
+            }
+        }
+        if (!found.empty()) breaks.add(kMenu, found + ": " + where(*seen));
+    }
+}
+
 void findSeasons(const ContinuityRules& rules, const Sights& sights, Breaks& breaks) {
     for (const auto& season : rules.seasons) {
         for (const Seen* seen : sights.all) {
@@ -229,7 +352,7 @@ void findRepeats(const ContinuityRules& rules, const Sights& sights, const std::
     }
 }
 
-/// A 0 that stands alone as a figure.
+/// A 0 that stands alone as a figure, other than as an entry of a line of figures.
 bool hasZero(const std::string& text) {
     const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -237,6 +360,8 @@ bool hasZero(const std::string& text) {
         if (at + 1 < text.size() && (isDigit(text[at + 1]) || text[at + 1] == '.')) continue;
         // Within an amount such as 9万0540 a zero follows the ten thousands.
         if (at >= 3 && text.compare(at - 3, 3, "万") == 0) continue;
+        if (at >= kFigureColon.size() && text.compare(at - kFigureColon.size(), kFigureColon.size(), kFigureColon) == 0)
+            continue;
         return true;
     }
     return false;
@@ -245,6 +370,16 @@ bool hasZero(const std::string& text) {
 void findSummary(const ContinuityRules& rules, const LifeEnd& end, Breaks& breaks) {
     if (end.summary.empty()) return;
     if (hasZero(end.summary)) breaks.add(kSummary, "a count of 0: " + end.summary);
+    if (!end.unfilled.empty()) {
+        for (const auto& figure : rules.summaryTells) {
+            if (std::any_of(figure.begin(), figure.end(),
+                            [&](const auto& word) { return contains(end.unfilled, word); }))
+                continue;
+            std::string names;
+            for (const std::string& word : figure) names += (names.empty() ? "" : " or ") + word;
+            breaks.add(kSummary, "without " + names + ": " + end.summary);
+        }
+    }
     if ((end.retired || !end.hasJob) && contains(end.summary, "月薪")) {
         breaks.add(kSummary,
                    std::string(end.retired ? "the pay of a job left: " : "the pay of no job: ") + end.summary);
@@ -269,7 +404,76 @@ ContinuityRules::Link linkOf(const std::vector<std::string>& words) {
     return link;
 }
 
+ContinuityRules::Need needOf(const std::vector<std::string>& words) {
+    using Of = ContinuityRules::Need::Of;
+    if (words.size() < 3 || isQuoted(words[1])) throw std::runtime_error("a need is a state and its rows");
+    ContinuityRules::Need need{words[1], {}, {}};
+    std::string state = words[1];
+    const std::size_t colon = state.find(':');
+    if (colon != std::string::npos) {
+        const std::string kind = state.substr(0, colon);
+        const std::string range = state.substr(colon + 1);
+        const std::size_t dash = range.find('-');
+        if ((kind != "age" && kind != "savings") || dash == std::string::npos)
+            throw std::runtime_error("a range is age:A-B or savings:A-B: " + state);
+        need.of = kind == "age" ? Of::Age : Of::Savings;
+        need.low = numberOf(range.substr(0, dash), state);
+        need.high = numberOf(range.substr(dash + 1), state);
+        if (need.low > need.high) throw std::runtime_error("an empty range: " + state);
+    } else {
+        static const std::map<std::string, Of> kStates{
+            {"job", Of::Job},   {"worked", Of::Worked},     {"married", Of::Married}, {"children", Of::Children},
+            {"home", Of::Home}, {"business", Of::Business}, {"retired", Of::Retired}};
+        if (state == "single") state = "no-married";
+        if (state.starts_with("no-")) {
+            need.wanted = false;
+            state.erase(0, 3);
+        }
+        const auto found = kStates.find(state);
+        if (found == kStates.end()) throw std::runtime_error("no such state: " + words[1]);
+        need.of = found->second;
+    }
+    for (std::size_t at = 2; at < words.size(); ++at) {
+        if (isQuoted(words[at])) {
+            need.texts.push_back(words[at].substr(1));
+        } else {
+            for (const RowRef& row : rowsOf(words[at])) need.rows.insert(row);
+        }
+    }
+    return need;
+}
+
+std::vector<std::string> textsOf(const std::vector<std::string>& words) {
+    if (words.size() < 2) throw std::runtime_error("a text in quotes is missing");
+    std::vector<std::string> texts;
+    for (std::size_t at = 1; at < words.size(); ++at) {
+        if (!isQuoted(words[at])) throw std::runtime_error("not a text in quotes: " + words[at]);
+        texts.push_back(words[at].substr(1));
+    }
+    return texts;
+}
+
 }  // namespace
+
+bool ContinuityRules::Need::isOf(const Seen& seen) const {
+    return rows.contains(seen.source) ||
+           std::any_of(texts.begin(), texts.end(), [&](const auto& part) { return contains(seen.text, part); });
+}
+
+bool ContinuityRules::Need::holds(const State& state) const {
+    switch (of) {
+        case Of::Age: return state.age >= low && state.age <= high;
+        case Of::Savings: return state.savings >= low && state.savings <= high;
+        case Of::Job: return state.job == wanted;
+        case Of::Worked: return state.worked == wanted;
+        case Of::Married: return state.married == wanted;
+        case Of::Children: return state.children == wanted;
+        case Of::Home: return state.home == wanted;
+        case Of::Business: return state.business == wanted;
+        case Of::Retired: return state.retired == wanted;
+    }
+    return false;
+}
 
 ContinuityRules ContinuityRules::parse(const std::string& text) {
     ContinuityRules rules;
@@ -294,6 +498,35 @@ ContinuityRules ContinuityRules::parse(const std::string& text) {
                 }
             } else if (kind == "follow" || kind == "recall") {
                 (kind == "follow" ? rules.follows : rules.recalls).push_back(linkOf(words));
+            } else if (kind == "after") {
+                // A range of rows that share their causes.
+                if (words.size() < 3 || isQuoted(words[1]))
+                    throw std::runtime_error("after needs a row and its causes");
+                std::vector<std::string> one = words;
+                for (const RowRef& row : rowsOf(words[1])) {
+                    one[1] = std::string(1, row.sheet) + std::to_string(row.row);
+                    rules.afters.push_back(linkOf(one));
+                }
+            } else if (kind == "once") {
+                if (words.size() < 2) throw std::runtime_error("once needs its rows");
+                for (std::size_t at = 1; at < words.size(); ++at) {
+                    for (const RowRef& row : rowsOf(words[at])) rules.once.insert(row);
+                }
+            } else if (kind == "needs") {
+                rules.needs.push_back(needOf(words));
+            } else if (kind == "game-word") {
+                for (std::string& word : textsOf(words)) rules.gameWords.push_back(std::move(word));
+            } else if (kind == "screen") {
+                for (std::string& name : textsOf(words)) rules.screens.insert(std::move(name));
+            } else if (kind == "summary-tells") {
+                if (words.size() < 2) throw std::runtime_error("summary-tells needs its words");
+                std::vector<std::string> figure;
+                for (std::size_t at = 1; at < words.size(); ++at) {
+                    if (isQuoted(words[at]))
+                        throw std::runtime_error("a placeholder word goes without quotes: " + words[at]);
+                    figure.push_back(words[at]);
+                }
+                rules.summaryTells.push_back(std::move(figure));
             } else if (kind == "season") {
                 if (words.size() < 3) throw std::runtime_error("a season needs its word and months");
                 Season season{text(1), monthsOf(words[2]), {}};
@@ -322,21 +555,25 @@ const ContinuityRules* ContinuityRules::current() { return rulesInUse() ? &*rule
 void ContinuityRules::setCurrent(std::optional<ContinuityRules> rules) { rulesInUse() = std::move(rules); }
 
 const std::vector<std::string>& breakKinds() {
-    static const std::vector<std::string> kinds{kDeadFriend, kProposal, kFollowUp,  kRecall,
-                                                kSeason,     kRepeat,   kFirstTime, kSummary};
+    static const std::vector<std::string> kinds{kDeadFriend, kProposal, kFollowUp, kOrder,     kRecall, kOnce,
+                                                kNeeds,      kSeason,   kRepeat,   kFirstTime, kMenu,   kSummary};
     return kinds;
 }
 
 std::vector<std::string> findBreaks(const ContinuityRules& rules, const Chronicle& chronicle,
                                     const std::vector<Seen>& diary, const std::map<int, std::string>& friends,
-                                    const LifeEnd& end) {
+                                    const LifeEnd& end, const ScreenWords& screens) {
     const Sights sights(chronicle, diary);
     Breaks breaks;
     findDeadFriends(rules, chronicle, sights, friends, breaks);
     findProposals(chronicle, sights, rules.proposals, breaks);
     findLinks(rules, sights, breaks);
+    findOrder(rules, sights, breaks);
+    findOnce(rules, chronicle, diary, breaks);
+    findNeeds(rules, sights, breaks);
     findSeasons(rules, sights, breaks);
     findRepeats(rules, sights, diary, breaks);
+    findScreenWords(rules, screens, sights, breaks);
     findSummary(rules, end, breaks);
     return breaks.lines;
 }

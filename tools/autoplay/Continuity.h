@@ -18,6 +18,26 @@ struct RowRef {
     bool operator<(const RowRef& other) const { return sheet != other.sheet ? sheet < other.sheet : row < other.row; }
 };
 
+/// Where her life stood at a moment.
+struct State {
+    int age = 0;
+    /// Employed now, and not retired.
+    bool job = false;
+    /// Employed or in business, now or at some time before.
+    bool worked = false;
+    /// A husband alive.
+    bool married = false;
+    /// A living child.
+    bool children = false;
+    /// A home of her own.
+    bool home = false;
+    /// Her own business now, and not retired.
+    bool business = false;
+    bool retired = false;
+    /// Her savings.
+    double savings = 0;
+};
+
 /// Something of her life that a reader sees: a line of the diary, a scene or a message box.
 struct Seen {
     int months = 0;
@@ -26,6 +46,10 @@ struct Seen {
     RowRef source;
     std::string text;
     bool diary = false;
+    /// When it was written or shown, counted over the whole life; what came first has the smaller number.
+    int order = 0;
+    /// Her life at that moment.
+    State state;
 };
 
 /// What the life showed besides its diary, as the biographer saw it.
@@ -56,6 +80,20 @@ public:
         std::set<int> months;
         std::set<RowRef> except;
     };
+    /// A state that she must be in when the rows, or the lines that contain the texts, are seen.
+    struct Need {
+        std::string name;
+        std::set<RowRef> rows;
+        std::vector<std::string> texts;
+        bool holds(const State& state) const;
+        bool isOf(const Seen& seen) const;
+
+        enum class Of { Job, Worked, Married, Children, Home, Business, Retired, Age, Savings } of = Of::Job;
+        bool wanted = true;
+        /// The range of an age or of savings.
+        double low = 0;
+        double high = 0;
+    };
 
     /// Throws on a line it cannot read.
     static ContinuityRules parse(const std::string& text);
@@ -69,9 +107,18 @@ public:
     std::set<RowRef> proposals;
     std::vector<Link> follows;
     std::vector<Link> recalls;
+    std::vector<Link> afters;
+    std::set<RowRef> once;
+    std::vector<Need> needs;
     std::vector<Season> seasons;
     std::vector<std::string> firstTimes;
     std::vector<std::string> summaryNever;
+    /// Each entry is a figure of which the summary must show one, by their placeholder words.
+    std::vector<std::vector<std::string>> summaryTells;
+    /// Words of the game's screens and rules, which the diary never uses.
+    std::vector<std::string> gameWords;
+    /// Names of buttons and screens beside those of the sheets.
+    std::set<std::string> screens;
     /// Other names by which a friend's full name is known.
     std::map<std::string, std::vector<std::string>> aliases;
 };
@@ -81,6 +128,15 @@ struct LifeEnd {
     std::string summary;
     bool retired = false;
     bool hasJob = false;
+    /// The summary's lines before their figures are filled in; empty for a life too short to sum up.
+    std::string unfilled;
+};
+
+/// What the game's own screens call things, read from the sheets: the names of menus, activities and the like, which
+/// the diary may not put in 「」, and the names of what the shop sells, which it may not use at all.
+struct ScreenWords {
+    std::set<std::string> named;
+    std::vector<std::string> products;
 };
 
 /// Months within which a scene must follow its cause.
@@ -94,7 +150,7 @@ constexpr int kMostRepeats = 20;
 /// `friends` the names of the friends who died, by role.
 std::vector<std::string> findBreaks(const ContinuityRules& rules, const Chronicle& chronicle,
                                     const std::vector<Seen>& diary, const std::map<int, std::string>& friends,
-                                    const LifeEnd& end);
+                                    const LifeEnd& end, const ScreenWords& screens = {});
 
 /// The kinds of break, in the order in which the report lists them.
 const std::vector<std::string>& breakKinds();

@@ -40,16 +40,21 @@ framework::StringTool::Replacements placeholders() {
 
 }  // namespace
 
-std::string DataManage::getRoleOverString() const {
-    const GameData& life = gameData();
-    if (life.year < kAgeWithAStory) return "好好学习充实自己吧，你的人生还没有展开。";
-
+std::string DataManage::getRoleOverLines() const {
     std::string lines;
+    if (gameData().year < kAgeWithAStory) return lines;
     for (int row = SummaryRow::First; row <= SummaryRow::Last; ++row) {
         const OverDataParameter line(row);
         if (line.isReady()) lines += line.getInfo() + "\r";
     }
-    std::string summary = framework::StringTool::replaceObj(lines, placeholders());
+    return lines;
+}
+
+std::string DataManage::getRoleOverString() const {
+    const GameData& life = gameData();
+    if (life.year < kAgeWithAStory) return "好好学习充实自己吧，你的人生还没有展开。";
+
+    std::string summary = framework::StringTool::replaceObj(getRoleOverLines(), placeholders());
     if (roleManage().isOver) summary += "死于" + TxtColor::getR(life.year) + "岁!" + life.roleOverString;
     return summary;
 }

@@ -14,6 +14,9 @@ public:
 
     /// The summary, as HTML.
     std::string getRoleOverString() const;
+    /// The lines that the summary shows, each followed by "\r", with their placeholder words not yet filled in; empty
+    /// for a life too young to sum up.
+    std::string getRoleOverLines() const;
     /// The cost list with its money items multiplied.
     DataList getUseList2(DataList list) const;
 };

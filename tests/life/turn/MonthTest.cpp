@@ -272,8 +272,10 @@ TEST_F(EndOfLife, TheSummaryFillsInTheFiguresAndTheCause) {
     set(Attr::Health, 0);
     runMonth(22, 5);
     EXPECT_EQ(DataManage::instance().getRoleOverString(), "好好学习充实自己吧，你的人生还没有展开。");
+    EXPECT_EQ(DataManage::instance().getRoleOverLines(), "");
 
     runMonth(23, 5);
+    EXPECT_EQ(DataManage::instance().getRoleOverLines(), "job gz allGold oldAllGold\r");
     const std::string lines = red("无业游民") + " " + red("0") + " " + red("1万2345") + " " + red("5万") + "\r";
     EXPECT_EQ(DataManage::instance().getRoleOverString(), lines + "死于" + red("23") + "岁!积劳成疾");
     game.play(1);
