@@ -13,13 +13,16 @@
 #include "life/windows/WindowLayer.h"
 #include "runtime/core/Environment.h"
 #include "runtime/core/Scheduler.h"
+#include "runtime/text/Html.h"
 #include "runtime/text/TextField.h"
+#include "runtime/text/TextLayout.h"
 #include "screens/icons/EffectIcon.h"
 #include "screens/scenes/GameLayer.h"
 #include "screens/scenes/UILayer.h"
 #include "screens/scenes/WindowsLayer.h"
 #include "tests/support/PlayTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -244,6 +247,41 @@ TEST_F(Windows, AnEmptyDiaryShowsItsRuledPage) {
     gameData().addRiJi(entry);
     EXPECT_TRUE(sees("写下的第一行"));
     EXPECT_EQ(find("emptyMc"), nullptr);
+}
+
+// A wish list writes each line after four blanks and a green mark: the mark stands on the dark column, and the words
+// begin on the light ground just past it.
+TEST_F(Windows, AWishListsMarksStandOnItsColumnAndItsWordsBesideIt) {
+    using framework::TxtColor;
+    const std::string mark = TxtColor::getG("    ->");
+    const std::string wishes = mark + TxtColor::getR("小满好感:90") + "\r" + mark + "健康:50\r";
+    const std::vector<std::function<void()>> openers{
+        [&] { windows().addClickInfoWin4({.txt2 = wishes, .txt3 = "他要的从来不多。"}, 51); },
+        [&] { windows().addClickInfo5(wishes); },
+    };
+    for (const auto& open : openers) {
+        open();
+        settle();
+        const auto& view =
+            dynamic_cast<const screens::ViewBody&>(*screens::ViewBody::windowsLayer().childList().back());
+        const auto& text = *view.findTxt("txt2");
+        ASSERT_EQ(text.style().align, runtime::TextAlign::Left) << view.className();
+        const auto& inset = view.getMc("inset");
+        ASSERT_EQ(inset.children().size(), 2U) << view.className();
+        const double columnEnd = inset.children()[1]->globalBounds().right();
+        const auto layout = runtime::TextLayout::of(runtime::parseHtml(text.htmlText()), text.style(), text.width());
+        int marks = 0;
+        for (const auto& line : layout.lines) {
+            const auto arrow = std::ranges::find(line.glyphs, U'>', &runtime::TextLayout::Glyph::code);
+            if (arrow == line.glyphs.end() || arrow + 1 == line.glyphs.end()) continue;
+            const double left = text.globalBounds().x;
+            EXPECT_LE(left + arrow->x + arrow->advance, columnEnd + 0.5) << view.className() << ": the mark";
+            EXPECT_GE(left + (arrow + 1)->x, columnEnd - 0.5) << view.className() << ": the first word";
+            ++marks;
+        }
+        EXPECT_EQ(marks, 2) << view.className();
+        dismissUntil();
+    }
 }
 
 // Each entry comes after a break, the first too, and keeps the blanks its lines begin with.
