@@ -69,6 +69,21 @@ TEST_F(Achievements, TheBookOfAYoungLifeIsEmptyAndItsPagesWrapAround) {
     EXPECT_EQ(topWindow(), "");
 }
 
+// The cross shuts the book at once; its own button on every page lets it slide away.
+TEST_F(Achievements, TheBookClosesAtOnceOrSlidesAwayFromEveryPage) {
+    for (int page = 1; page <= 3; ++page) {
+        press("onCJ");
+        for (int turn = 1; turn < page; ++turn) press("btn/onNext");
+        EXPECT_TRUE(canTap("btn/onExit")) << "page " << page;
+        EXPECT_TRUE(canTap("btn/onClose")) << "page " << page;
+        tap(page == 2 ? "btn/onClose" : "btn/onExit");
+        step();
+        EXPECT_EQ(topWindow(), page == 2 ? "" : "CJWinUI") << "page " << page;
+        settle();
+        EXPECT_EQ(topWindow(), "") << "page " << page;
+    }
+}
+
 TEST_F(Achievements, TheBookShowsAFullLifeAndKeepsWhatItHasShown) {
     setDate(60, 5);
     husband();

@@ -1,3 +1,4 @@
+#include "framework/helpers/TxtColor.h"
 #include "life/managers/AEventManage.h"
 #include "life/managers/EffectManage.h"
 #include "life/managers/RoleManage.h"
@@ -12,12 +13,19 @@
 #include "life/windows/WindowLayer.h"
 #include "runtime/core/Environment.h"
 #include "runtime/core/Scheduler.h"
+#include "runtime/text/Html.h"
 #include "runtime/text/TextField.h"
+#include "runtime/text/TextLayout.h"
 #include "screens/icons/EffectIcon.h"
 #include "screens/scenes/GameLayer.h"
 #include "screens/scenes/UILayer.h"
 #include "screens/scenes/WindowsLayer.h"
 #include "tests/support/PlayTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -104,23 +112,44 @@ TEST_F(Windows, ADoubleTapOpensOneList) {
     EXPECT_TRUE(canTap("onWrok")) << "a list that leaves holds no taps back";
 }
 
-TEST_F(Windows, ADialogOverAnotherPutsItOutOfFocusUntilItGoes) {
-    windows().addYesNoWinString("下面", "");
-    windows().addClickInfo("上面");
+// The boxes and dialogs share one card, so what lies beneath does not show around the one on top.
+TEST_F(Windows, ABoxOverAnotherCoversItWhole) {
+    const std::string longText(60, 'x');
+    const std::vector<std::function<void()>> openers{
+        [&] { windows().addYesNoWinString("下面", longText); },
+        [&] { windows().addClickInfo("短"); },
+        [&] { windows().addClickInfo4(longText + longText); },
+        [&] { windows().addClickTitleInfo("标题", "短"); },
+        [&] { windows().addClickInfoSetUI("短", 6); },
+        [&] { windows().addYesNoWin3(std::make_shared<YesNoData>(), {}); },
+    };
+    for (const auto& open : openers) open();
     settle();
     const auto stack = screens::GameLayer::instance().myWindowsLayer->childList();
-    ASSERT_EQ(stack.size(), 2U);
-    EXPECT_FALSE(stack[0]->filters().empty());
-    EXPECT_TRUE(stack[1]->filters().empty());
-    EXPECT_TRUE(sees("下面")) << "the lower one is still there";
-
-    tapText("上面");
-    settle();
-    EXPECT_TRUE(stack[0]->filters().empty());
-    EXPECT_TRUE(canTap("onOK"));
+    ASSERT_EQ(stack.size(), openers.size());
+    const auto cardOf = [](const framework::View& window) {
+        const auto& view = dynamic_cast<const screens::ViewBody&>(window);
+        std::optional<runtime::Rect> card;
+        for (const char* part : {"head", "panel", "foot", "btn"}) {
+            const auto bounds = view.getMc(part).globalBounds();
+            card = card ? card->united(bounds) : bounds;
+        }
+        return *card;
+    };
+    for (std::size_t upper = 1; upper < stack.size(); ++upper) {
+        const auto below = cardOf(*stack[upper - 1]);
+        const auto above = cardOf(*stack[upper]);
+        EXPECT_TRUE(stack[upper - 1]->filters().empty()) << "the lower one is drawn as it is";
+        EXPECT_LE(above.x, below.x + 0.5) << upper;
+        EXPECT_LE(above.y, below.y + 0.5) << upper;
+        EXPECT_GE(above.right(), below.right() - 0.5) << upper;
+        EXPECT_GE(above.bottom(), below.bottom() - 0.5) << upper;
+    }
 }
 
-TEST_F(Windows, AnAdvertNoticeDimsTheScreenWithAShadeThatTakesNoTaps) {
+// The rewarded adverts' notices stand above the scene with no veil: the screen stays as bright, and only the box
+// itself takes the tap that closes it.
+TEST_F(Windows, AnAdvertNoticeHasNoVeil) {
     life::Scenes::instance().showNotice(std::make_shared<TapBox>("请稍候", Skin::Box));
     settle();
     std::shared_ptr<runtime::TextField> notice;
@@ -134,11 +163,45 @@ TEST_F(Windows, AnAdvertNoticeDimsTheScreenWithAShadeThatTakesNoTaps) {
         if (sprite && sprite->child<runtime::DisplayObject>("btn")) box = sprite;
     }
     ASSERT_NE(box, nullptr);
-    const auto& shade = *box->children().front();
-    EXPECT_GE(shade.globalBounds().width, 480);
-    EXPECT_GE(shade.globalBounds().height, 800);
-    EXPECT_GT(shade.alpha(), 0);
-    EXPECT_FALSE(shade.mouseEnabled());
+    for (const auto* each = static_cast<const runtime::DisplayObject*>(box); each; each = each->parent()) {
+        const auto* sprite = dynamic_cast<const runtime::Sprite*>(each);
+        if (!sprite || sprite->children().empty()) continue;
+        const auto bounds = sprite->children().front()->globalBounds();
+        EXPECT_FALSE(bounds.width >= 480 && bounds.height >= 800) << "a shade under the notice";
+        if (each == box->parent()) break;
+    }
+    tapAt({10, 790});
+    settle();
+    EXPECT_TRUE(sees("请稍候")) << "a tap beside the box leaves it";
+    tapText("请稍候");
+    settle();
+    EXPECT_FALSE(sees("请稍候"));
+}
+
+// A window shows what the rules wrote: a title's two blanks, an empty line between costs and gains or between two
+// answers, the blank that leads an award line.
+TEST_F(Windows, WindowsShowTheirTextsAsTheyStand) {
+    const auto htmlOf = [&](std::string_view name) {
+        return dynamic_cast<const runtime::TextField&>(*find(name)).htmlText();
+    };
+    windows().addYesNoWinString("买下  老街小单间", "消耗存款:400\r\r增加会计证:10");
+    EXPECT_EQ(htmlOf("txt1"), "买下  老街小单间");
+    EXPECT_EQ(htmlOf("txt2"), "消耗存款:400\r\r增加会计证:10");
+    dismissUntil();
+
+    auto model = std::make_shared<YesNoData>();
+    model->txt1 = "题";
+    model->txt2 = "她想了想。";
+    model->txt4 = "A:  去\r\rB:  不去";
+    windows().addYesNoWin3(model, {});
+    EXPECT_EQ(htmlOf("txt4"), "A:  去\r\rB:  不去");
+    dismissUntil();
+
+    windows().addClickInfo("她笑了。\r 心情+3");
+    EXPECT_EQ(htmlOf("txt2"), "她笑了。\r 心情+3");
+    dismissUntil();
+    windows().addClickTitleInfo("月薪", "\r    月薪:3805");
+    EXPECT_EQ(htmlOf("txt2"), "\r    月薪:3805");
 }
 
 TEST_F(Windows, AnAdvertOfferSaysWhichAnswerSheGaveAndShowsPrizesOnlyForGains) {
@@ -184,6 +247,55 @@ TEST_F(Windows, AnEmptyDiaryShowsItsRuledPage) {
     gameData().addRiJi(entry);
     EXPECT_TRUE(sees("写下的第一行"));
     EXPECT_EQ(find("emptyMc"), nullptr);
+}
+
+// A wish list writes each line after four blanks and a green mark: the mark stands on the dark column, and the words
+// begin on the light ground just past it.
+TEST_F(Windows, AWishListsMarksStandOnItsColumnAndItsWordsBesideIt) {
+    using framework::TxtColor;
+    const std::string mark = TxtColor::getG("    ->");
+    const std::string wishes = mark + TxtColor::getR("小满好感:90") + "\r" + mark + "健康:50\r";
+    const std::vector<std::function<void()>> openers{
+        [&] { windows().addClickInfoWin4({.txt2 = wishes, .txt3 = "他要的从来不多。"}, 51); },
+        [&] { windows().addClickInfo5(wishes); },
+    };
+    for (const auto& open : openers) {
+        open();
+        settle();
+        const auto& view =
+            dynamic_cast<const screens::ViewBody&>(*screens::ViewBody::windowsLayer().childList().back());
+        const auto& text = *view.findTxt("txt2");
+        ASSERT_EQ(text.style().align, runtime::TextAlign::Left) << view.className();
+        const auto& inset = view.getMc("inset");
+        ASSERT_EQ(inset.children().size(), 2U) << view.className();
+        const double columnEnd = inset.children()[1]->globalBounds().right();
+        const auto layout = runtime::TextLayout::of(runtime::parseHtml(text.htmlText()), text.style(), text.width());
+        int marks = 0;
+        for (const auto& line : layout.lines) {
+            const auto arrow = std::ranges::find(line.glyphs, U'>', &runtime::TextLayout::Glyph::code);
+            if (arrow == line.glyphs.end() || arrow + 1 == line.glyphs.end()) continue;
+            const double left = text.globalBounds().x;
+            EXPECT_LE(left + arrow->x + arrow->advance, columnEnd + 0.5) << view.className() << ": the mark";
+            EXPECT_GE(left + (arrow + 1)->x, columnEnd - 0.5) << view.className() << ": the first word";
+            ++marks;
+        }
+        EXPECT_EQ(marks, 2) << view.className();
+        dismissUntil();
+    }
+}
+
+// Each entry comes after a break, the first too, and keeps the blanks its lines begin with.
+TEST_F(Windows, TheDiaryNumbersEachEntryAfterABreak) {
+    ++gameData().months;
+    for (const char* line : {"去了海边。", "  月薪:3805"}) {
+        auto entry = std::make_shared<MessageParameter>(1);
+        entry->txtTitle = line;
+        gameData().addRiJi(entry);
+    }
+    const auto& diary = dynamic_cast<const runtime::TextField&>(*find("txt1"));
+    const std::string dot = framework::TxtColor::getG(".");
+    EXPECT_EQ(diary.htmlText(), "\r1" + dot + "去了海边。\r2" + dot + "  月薪:3805");
+    EXPECT_TRUE(sees("去了海边。"));
 }
 
 TEST_F(Windows, ANoticeThatGoingHomeStoppedInItsExitCanStillBeClosed) {
@@ -244,7 +356,9 @@ TEST_F(Windows, ACharityRowCountsDownAndThenRefuses) {
     EXPECT_TRUE(sees("没有了。"));
 }
 
-TEST_F(Windows, CelebrationIconsFallBehindTheBoxAndShowOnlyBelowTheTopBar) {
+// The icons drop over the box, its words too, from above its top edge and anywhere across the screen; each hop lands
+// up to 100 pixels to either side, even off the screen.
+TEST_F(Windows, CelebrationIconsFallOverTheBoxFromAboveIt) {
     const auto box = windows().addClickInfo("生日快乐");
     const auto& view = dynamic_cast<const screens::ViewBody&>(*screens::ViewBody::windowsLayer().childList().back());
     EffectManage::instance().addEffectListID(1, *box);
@@ -253,21 +367,41 @@ TEST_F(Windows, CelebrationIconsFallBehindTheBoxAndShowOnlyBelowTheTopBar) {
         return std::find_if(layers.begin(), layers.end(), [&](const auto& layer) { return layer.get() == object; }) -
                layers.begin();
     };
-    int seen = 0;
-    for (int step = 0; step < 40; ++step) {
-        advance(200);
+    const auto iconsOf = [&] {
+        std::vector<const screens::EffectIcon*> icons;
         for (const auto& child : view.childList()) {
+            if (const auto* icon = dynamic_cast<const screens::EffectIcon*>(child.get())) icons.push_back(icon);
+        }
+        return icons;
+    };
+    ASSERT_EQ(iconsOf().size(), 10U);
+    for (const auto* icon : iconsOf()) {
+        EXPECT_GT(layerOf(&icon->body()), layerOf(view.findTxt("txt2"))) << "over the words of the box";
+        EXPECT_EQ(icon->alpha(), 1);
+        EXPECT_GE(icon->x(), 0);
+        EXPECT_LT(icon->x(), 480);
+        EXPECT_LE(icon->y(), 0);
+        EXPECT_GT(icon->y(), -300);
+    }
+
+    const auto second = windows().addClickInfo("新年快乐");
+    const auto& lower = view;
+    const auto& upper = dynamic_cast<const screens::ViewBody&>(*screens::ViewBody::windowsLayer().childList().back());
+    ASSERT_NE(&upper, &lower);
+    constexpr double kStart = 470;
+    for (int icon = 0; icon < 40; ++icon) second->iconDropped.emit(1, kStart, 0);
+    bool leftTheScreen = false;
+    // Within 0.9 s every icon is still on its first hop, which keeps within reach of its bend.
+    for (int step = 0; step < 9; ++step) {
+        advance(100);
+        for (const auto& child : upper.childList()) {
             const auto* icon = dynamic_cast<const screens::EffectIcon*>(child.get());
             if (!icon) continue;
-            EXPECT_LT(layerOf(&icon->body()), layerOf(view.findTxt("txt2"))) << "the words of the box stay in front";
-            if (icon->body().alpha() < 1) continue;
-            ++seen;
-            EXPECT_GT(icon->y(), 96) << "a whole icon is never over the back button, the title or the money";
-            EXPECT_GE(icon->x(), 0);
-            EXPECT_LE(icon->x(), 480);
+            leftTheScreen = leftTheScreen || icon->x() > 480;
+            EXPECT_LT(std::abs(icon->x() - kStart), 200);
         }
     }
-    EXPECT_GT(seen, 0);
+    EXPECT_TRUE(leftTheScreen) << "a hop is not held inside the screen";
 }
 
 TEST_F(Windows, CelebrationIconsFallOffTheScreen) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "life/records/Attr.h"
 #include "life/records/SXParameter.h"
@@ -11,74 +10,12 @@
 #include "runtime/text/TextField.h"
 
 namespace screens {
-namespace {
 
 using runtime::toText;
 
-/// The rules join their texts from lines that each bring a break, which leaves some at either end.
-std::string withoutOuterBreaks(std::string_view html) {
-    std::string trimmed;
-    std::string pending;
-    bool inTag = false;
-    bool begun = false;
-    for (const char letter : html) {
-        inTag = inTag || letter == '<';
-        if (inTag) {
-            pending += letter;
-            inTag = letter != '>';
-        } else if (letter == '\r') {
-            if (begun) pending += letter;
-        } else {
-            trimmed += std::exchange(pending, {}) + letter;
-            begun = true;
-        }
-    }
-    std::erase(pending, '\r');
-    return trimmed + pending;
-}
-
-}  // namespace
-
-std::string withoutIndents(std::string_view html) {
-    std::string tidy;
-    bool inTag = false;
-    bool lineStart = true;
-    for (const char letter : html) {
-        inTag = inTag || letter == '<';
-        if (inTag) {
-            inTag = letter != '>';
-        } else if (letter == ' ' && lineStart) {
-            continue;
-        } else {
-            lineStart = letter == '\r' || letter == '\n';
-        }
-        tidy += letter;
-    }
-    return tidy;
-}
-
-std::string withoutBlankLines(std::string_view html) {
-    std::string tidy;
-    bool inTag = false;
-    bool lineEmpty = true;
-    for (const char letter : html) {
-        inTag = inTag || letter == '<';
-        if (inTag) {
-            inTag = letter != '>';
-        } else if (letter == '\r') {
-            if (lineEmpty && !tidy.empty()) continue;
-            lineEmpty = true;
-        } else {
-            lineEmpty = false;
-        }
-        tidy += letter;
-    }
-    return tidy;
-}
-
 void showText(const runtime::Sprite& parent, std::string_view field, std::string_view html) {
     const auto text = parent.child<runtime::TextField>(field);
-    if (text && !html.empty()) text->setHtmlText(withoutOuterBreaks(withoutIndents(html)));
+    if (text && !html.empty()) text->setHtmlText(html);
 }
 
 void showGauge(runtime::Clip& gauge, const life::SXParameter& attribute) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "life/records/Fwd.h"
@@ -8,14 +7,7 @@
 
 namespace screens {
 
-/// The rules begin some lines with blanks (an award text, a salary), which would set them off from the lines around
-/// them; this takes the blanks away from the start of every line.
-std::string withoutIndents(std::string_view html);
-/// Joins lines that an empty line parts, as where a list of costs meets a list of gains.
-std::string withoutBlankLines(std::string_view html);
-
-/// Writes HTML into a field that a skin may lack, without blank lines at its ends or blanks at the start of a line. An
-/// empty text leaves the field's own.
+/// Writes HTML into a field that a skin may lack, as it stands. An empty text leaves the field's own.
 void showText(const runtime::Sprite& parent, std::string_view field, std::string_view html);
 
 /// Fills a gauge to the attribute's share of its cap, and writes the value into the gauge's "txt".

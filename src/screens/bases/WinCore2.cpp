@@ -30,9 +30,7 @@ void WindowBody::follow(const std::shared_ptr<life::Window>& window) {
     addOperation("onExit", [window] { window->onExit(); });
     keep(window->exiting.connect([this] { onExit(); }));
     keep(window->iconDropped.connect([this](int frame, double x, double y) {
-        // Between the veil and the card, so that the shower frames the window and hides none of its words.
-        const auto icon = std::make_shared<EffectIcon>();
-        addChildAt(icon, myBG ? 1 : 0);
+        const auto icon = addView<EffectIcon>();
         icon->bodyMc().gotoAndStop(frame);
         icon->setPosition({x, y});
         icon->addEffect2();

@@ -18,11 +18,13 @@ double middleOf(const runtime::DisplayObject& object) {
 
 }  // namespace
 
-CardLayout::CardLayout(const ViewBody& window, std::string_view textName)
+CardLayout::CardLayout(const ViewBody& window, std::string_view textName, Height height)
     : text_(window.findTxt(textName)),
       panel_(window.findMc("panel")),
       inset_(window.findMc("inset")),
-      greatestHeight_(text_ ? text_->height() : 0) {
+      title_(textName == "txt1" ? nullptr : window.findTxt("txt1")),
+      greatestHeight_(text_ ? text_->height() : 0),
+      height_(inset_ ? Height::FollowsText : height) {
     for (const auto& child : window.body().children()) {
         const bool isEmptyLayer = child->height() == 0;
         const bool isStretched = child.get() == text_ || child.get() == panel_ || child.get() == inset_;
@@ -47,6 +49,15 @@ void CardLayout::fit() {
         auto style = text_->style();
         style.align = runtime::TextAlign::Center;
         text_->setStyle(style);
+    }
+    if (height_ == Height::Kept) {
+        // A card of its full height reads as a letter: the words follow their title, or stand in the middle alone.
+        if (title_ && title_->visible() && !title_->text().empty()) {
+            auto style = text_->style();
+            style.verticalAlign = runtime::VerticalAlign::Top;
+            text_->setStyle(style);
+        }
+        return;
     }
 
     const double wanted = std::min(std::max(text_->textHeight() + kPadding, kLeastHeight), greatestHeight_);

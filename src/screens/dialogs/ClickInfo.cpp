@@ -1,6 +1,5 @@
 #include "screens/dialogs/ClickInfo.h"
 
-#include "framework/views/BlackBackground.h"
 #include "life/windows/Boxes.h"
 #include "runtime/text/TextField.h"
 #include "screens/bases/Readouts.h"
@@ -32,13 +31,6 @@ ClickInfo::ClickInfo(const std::shared_ptr<life::TapBox>& box) : WinCore2(box->s
         if (!myBG) onExit();
     });
     showTexts(*this, {.txt2 = box->text});
-}
-
-void ClickInfo::dimBeneath() {
-    constexpr double kNoticeShade = 0.3;
-    const auto shade = addBackGround(kNoticeShade);
-    shade->setMouseEnabled(false);
-    shade->setMouseChildren(false);
 }
 
 ClickInfoWin::ClickInfoWin(const std::shared_ptr<life::TitledBox>& box) : WinCore2(box->skin, Entrance::FromLayer) {

@@ -15,10 +15,6 @@ namespace screens {
 class ClickInfo : public WinCore2 {
 public:
     explicit ClickInfo(const std::shared_ptr<life::TapBox>& box);
-
-    /// For a notice that stands outside the window layer: dims what lies beneath, as the veil of a window does, but
-    /// lets every tap through, so the screen under it answers as before.
-    void dimBeneath();
 };
 
 /// A box with a title, closed by its button.

@@ -12,7 +12,7 @@ SummaryWin::SummaryWin(std::string_view className, std::string_view summary)
     addOperation("onRePlay", [] { gameManage().onRePlay(); });
     addMouseEvent();
     getTxt("txt1").setHtmlText(summary);
-    CardLayout(*this, "txt1").fit();
+    CardLayout(*this, "txt1", CardLayout::Height::FollowsText).fit();
     addComEffect();
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "framework/helpers/StringTool.h"
 #include "framework/widgets/RadioButtonV1.h"
 #include "life/records/EventParameter.h"
 #include "life/records/WrokParameter.h"
@@ -17,14 +16,6 @@ namespace {
 /// The frames of a card's head, after the plain one.
 constexpr int kActivityHead = 2;
 constexpr int kProposalHead = 3;
-
-std::string withSingleBlanks(std::string_view text) {
-    std::string single;
-    for (const char letter : text) {
-        if (letter != ' ' || single.empty() || single.back() != ' ') single += letter;
-    }
-    return single;
-}
 
 /// The answer that she gave to the choice which this window follows; empty when it follows none. Only the right
 /// answer of a choice leads to another window, and the right answer is the first of the options.
@@ -78,13 +69,9 @@ void YesNoWin::showHead() {
 
 void YesNoWin::showTexts() {
     const auto& data = *dialog_->myYesNoData;
-    // An activity's title may begin with spaces, which would push it off centre, and parts its verb from its name
-    // by two, which one does as well.
-    showText(body(), "txt1", withSingleBlanks(framework::StringTool::trim(data.txt1)));
-    // An activity lists its costs and then its gains as one block.
-    showText(body(), "txt2", data.myWrokParameter ? withoutBlankLines(data.txt2) : data.txt2);
-    // The card of options lists them one to a line, whichever rule wrote them.
-    showText(body(), "txt4", withoutBlankLines(data.txt4));
+    showText(body(), "txt1", data.txt1);
+    showText(body(), "txt2", data.txt2);
+    showText(body(), "txt4", data.txt4);
     if (auto* choice = findTxt("choiceTxt")) {
         const std::string answer = chosenAnswer(data);
         showText(body(), "choiceTxt", answer.empty() ? "" : "你选了：" + answer);

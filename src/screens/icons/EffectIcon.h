@@ -6,8 +6,7 @@
 
 namespace screens {
 
-/// A celebration icon that hops down over a window. Its frame says what is celebrated. It keeps inside the screen's
-/// sides and shows only below the top bar.
+/// A celebration icon that hops down over a window. Its frame says what is celebrated.
 class EffectIcon : public ViewBody {
 public:
     static constexpr char CakeUI[] = "CakeUI";

@@ -59,7 +59,7 @@ void GameLayer::onBackHome() {
     onHome();
 }
 
-void GameLayer::showNotice(std::shared_ptr<life::TapBox> box) { aboveScenes().addView<ClickInfo>(box)->dimBeneath(); }
+void GameLayer::showNotice(std::shared_ptr<life::TapBox> box) { aboveScenes().addView<ClickInfo>(box); }
 
 void GameLayer::showConsentDialog() { aboveScenes().addView<UserPrivacyV1>(); }
 

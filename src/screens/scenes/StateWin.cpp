@@ -65,10 +65,9 @@ void StateWin::showDiary() {
         const std::string line = entry->getInfoString();
         if (!line.empty()) diary += "\r" + runtime::toText(++number) + TxtColor::getG(".") + line;
     }
-    // Each entry brings the break before it; the first would leave an empty line at the top of the card.
-    if (!diary.empty()) diary.erase(0, 1);
+    // Each entry brings the break before it. The card's heading covers the empty line that the first one leaves.
     auto& box = getTxt("txt1");
-    box.setHtmlText(withoutIndents(diary));
+    box.setHtmlText(diary);
     box.scrollToEnd();
     if (auto* blankPage = findMc("emptyMc")) blankPage->setVisible(diary.empty());
 }

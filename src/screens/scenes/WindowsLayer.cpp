@@ -20,25 +20,25 @@
 
 namespace screens {
 
-void WindowsLayer::addSet() { addOnTop<SetWin>(); }
+void WindowsLayer::addSet() { addView<SetWin>(); }
 
-void WindowsLayer::addHelp(int page) { addOnTop<HelpWin>(page); }
+void WindowsLayer::addHelp(int page) { addView<HelpWin>(page); }
 
 void WindowsLayer::addHelpForAdvert() {
     life::AdAwardManage::instance().addGiftADPlay(guard([this] { addHelp(HelpWin::kAdvicePage); }));
 }
 
-void WindowsLayer::addCJ() { addOnTop<CJWin1>(); }
+void WindowsLayer::addCJ() { addView<CJWin1>(); }
 
-void WindowsLayer::addCJVIPWin() { addOnTop<CJVIPWin>(); }
+void WindowsLayer::addCJVIPWin() { addView<CJVIPWin>(); }
 
-void WindowsLayer::addMaryInfo() { addOnTop<MaryInfo>(); }
+void WindowsLayer::addMaryInfo() { addView<MaryInfo>(); }
 
 void WindowsLayer::addBoyWin() { addView<BoyWin>(); }
 
 void WindowsLayer::addChildWin() { addView<ChildWin>(); }
 
-void WindowsLayer::addGameOverWin() { addOnTop<GameOver>(); }
+void WindowsLayer::addGameOverWin() { addView<GameOver>(); }
 
 void WindowsLayer::addGameView() { addView<GameView1>(); }
 
@@ -65,30 +65,7 @@ void WindowsLayer::showTitledBox(std::shared_ptr<life::TitledBox> box) {
 
 void WindowsLayer::addListWin(const std::shared_ptr<WinCore2>& window) {
     window->addComEffect();
-    putOnTop(window);
-}
-
-void WindowsLayer::putOnTop(const std::shared_ptr<framework::View>& window) {
-    constexpr runtime::BlurFilter kOutOfFocus{.blurX = 7, .blurY = 7, .quality = runtime::FilterQuality::Medium};
-    std::vector<std::pair<std::weak_ptr<framework::View>, runtime::Filters>> receded;
-    for (const auto& below : childList()) {
-        const bool recedes = dynamic_cast<WinCore2*>(below.get()) || dynamic_cast<SetWin*>(below.get());
-        if (below == window || !recedes) continue;
-        receded.emplace_back(below, below->filters());
-        auto filters = below->filters();
-        filters.push_back(kOutOfFocus);
-        below->setFilters(std::move(filters));
-    }
     addChild(window);
-    if (receded.empty()) return;
-    window->body()
-        .removedFromStage
-        .connect([receded] {
-            for (const auto& [each, filters] : receded) {
-                if (const auto below = each.lock()) below->setFilters(filters);
-            }
-        })
-        .detach();
 }
 
 }  // namespace screens

@@ -30,15 +30,6 @@ public:
     void addGameView() override;
     void closeAllWindows() override { removeAllChild(false); }
 
-    /// Opens a window on top. The pop-up windows and the settings below it go out of focus until it is gone: they
-    /// stay in their places, and what shows of them around the front one reads as lying behind it.
-    template <class Kind, class... Arguments>
-    std::shared_ptr<Kind> addOnTop(Arguments&&... arguments) {
-        auto window = std::make_shared<Kind>(std::forward<Arguments>(arguments)...);
-        putOnTop(window);
-        return window;
-    }
-
 private:
     void showToast(const std::string& text) override;
     void showList(std::shared_ptr<life::ListWindow> list) override;
@@ -49,7 +40,6 @@ private:
 
     /// Adds the window with the standard entrance.
     void addListWin(const std::shared_ptr<WinCore2>& window);
-    void putOnTop(const std::shared_ptr<framework::View>& window);
 };
 
 }  // namespace screens
