@@ -196,6 +196,7 @@ TEST_F(Friends, TheDeadCanOnlyBeRemembered) {
     EXPECT_THAT(textOf("txt2"), HasSubstr("死于25"));
     for (const char* button : {"onChat", "onChat2", "onOK", "onM1", "onM8"}) EXPECT_FALSE(canTap(button)) << button;
     EXPECT_TRUE(canTap("onGift"));
+    EXPECT_LT(find("datesMc")->alpha(), 1.0) << "the dates' heading greys with the dates";
     inspect("friend-dead");
 }
 

@@ -88,6 +88,7 @@ void BoyWin::showButtons() {
         disable(getBtn("onAddChild"));
         for (int index = 0; index < life::FriendVisit::kDates; ++index) disable(getBtn(dateButton(index)));
     }
+    if (visit_.myData->isDead()) disable(getMc("datesMc"));
 }
 
 void BoyWin::showRemark() {
