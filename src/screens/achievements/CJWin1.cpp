@@ -18,11 +18,11 @@ constexpr int kAchievementsPage = 1;
 constexpr int kHouseholdPage = 2;
 constexpr int kSummaryPage = 3;
 
-constexpr DragWinCore::Area kMedalArea{.y = 125, .height = 190};
-constexpr DragWinCore::Area kPlateArea{.y = 383, .height = 280};
-constexpr DragWinCore::Area kHomeArea{.y = 125, .height = 100};
-constexpr DragWinCore::Area kCarArea{.y = 300, .height = 80};
-constexpr DragWinCore::Area kChildArea{.y = 440, .height = 240};
+constexpr CJWin1::Shelf kMedals{{.y = 125, .height = 190}, "noMedalsMc", "moreMedalsMc"};
+constexpr CJWin1::Shelf kPlates{{.y = 383, .height = 280}, "noPlatesMc", "morePlatesMc"};
+constexpr CJWin1::Shelf kHomes{{.y = 125, .height = 100}, "noHomesMc", "moreHomesMc"};
+constexpr CJWin1::Shelf kCars{{.y = 300, .height = 80}, "noCarsMc", "moreCarsMc"};
+constexpr CJWin1::Shelf kChildren{{.y = 440, .height = 240}, "noChildrenMc", "moreChildrenMc"};
 
 constexpr DragWinCore::Grid kMedalGrid{.cellWidth = 80, .cellHeight = 80, .columns = 5, .left = 45};
 constexpr DragWinCore::Grid kPlateGrid{.cellWidth = 135, .cellHeight = 40, .columns = 3, .left = 45};
@@ -58,41 +58,29 @@ void CJWin1::addPage(int delta) {
 }
 
 void CJWin1::addList1() {
-    const auto medals = rowsOf(CJManage::instance().getTypeArray1());
-    const auto plates = rowsOf(CJManage::instance().getTypeArray2());
-    DragWinCore& medalArea = addArea(kMedalArea, medals, "noMedalsMc");
-    medalArea.setDataGridList(medals, rowClass<CJItem1>, kMedalGrid);
-    showMore(medalArea, kMedalArea, "moreMedalsMc");
-    DragWinCore& plateArea = addArea(kPlateArea, plates, "noPlatesMc");
-    plateArea.setDataGridList(plates, rowClass<CJItem1>, kPlateGrid);
-    showMore(plateArea, kPlateArea, "morePlatesMc");
+    addShelf(kMedals, rowsOf(CJManage::instance().getTypeArray1()), rowClass<CJItem1>, kMedalGrid);
+    addShelf(kPlates, rowsOf(CJManage::instance().getTypeArray2()), rowClass<CJItem1>, kPlateGrid);
 }
 
 void CJWin1::addList2() {
-    const auto homes = rowsOf(CJManage::instance().getHomeListArray());
-    const auto cars = rowsOf(CJManage::instance().getCarListArray());
-    const auto children = rowsOf(CJManage::instance().getChildArray());
-    DragWinCore& homeArea = addArea(kHomeArea, homes, "noHomesMc");
-    homeArea.setDataGridList(homes, rowClass<CJItem3>, kCardGrid);
-    showMore(homeArea, kHomeArea, "moreHomesMc");
-    DragWinCore& carArea = addArea(kCarArea, cars, "noCarsMc");
-    carArea.setDataGridList(cars, rowClass<CJItem3>, kCardGrid);
-    showMore(carArea, kCarArea, "moreCarsMc");
-    DragWinCore& childArea = addArea(kChildArea, children, "noChildrenMc");
-    childArea.setDataList(children, rowClass<CJItem2>);
-    showMore(childArea, kChildArea, "moreChildrenMc");
+    addShelf(kHomes, rowsOf(CJManage::instance().getHomeListArray()), rowClass<CJItem3>, kCardGrid);
+    addShelf(kCars, rowsOf(CJManage::instance().getCarListArray()), rowClass<CJItem3>, kCardGrid);
+    addShelf(kChildren, rowsOf(CJManage::instance().getChildArray()), rowClass<CJItem2>);
 }
 
 // This page has a "txt1" of its own, so the other two keep the player's name.
 void CJWin1::addList3() { getTxt("txt1").setHtmlText(life::DataManage::instance().getRoleOverString()); }
 
-DragWinCore& CJWin1::addArea(DragWinCore::Area area, const life::RowList& records, std::string_view hint) {
-    getMc(hint).setVisible(records.empty());
-    return *layer1->addView<DragWinCore>(area);
-}
-
-void CJWin1::showMore(const DragWinCore& list, DragWinCore::Area area, std::string_view sign) {
-    getMc(sign).setVisible(list.myItemLayer->height() > area.height);
+void CJWin1::addShelf(const Shelf& shelf, const life::RowList& records, const RowClass& rowClass,
+                      const std::optional<DragWinCore::Grid>& grid) {
+    getMc(shelf.empty).setVisible(records.empty());
+    DragWinCore& list = *layer1->addView<DragWinCore>(shelf.area);
+    if (grid) {
+        list.setDataGridList(records, rowClass, *grid);
+    } else {
+        list.setDataList(records, rowClass);
+    }
+    getMc(shelf.more).setVisible(list.myItemLayer->height() > shelf.area.height);
 }
 
 }  // namespace screens

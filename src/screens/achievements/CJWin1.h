@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "screens/bases/DragWinCore.h"
@@ -14,15 +15,23 @@ public:
 
     CJWin1();
 
+    /// One list of a page: where it stands, the page's clip that shows in its place while it is empty, and the sign
+    /// that shows while it goes on below what its area shows.
+    struct Shelf {
+        DragWinCore::Area area;
+        std::string_view empty;
+        std::string_view more;
+    };
+
 private:
     void addPage(int delta);
     void addList1();
     void addList2();
     void addList3();
-    /// A list view for these records. The page's clip `hint` shows in its place when there are none.
-    DragWinCore& addArea(DragWinCore::Area area, const life::RowList& records, std::string_view hint);
-    /// Shows the sign while the list goes on below what its area shows.
-    void showMore(const DragWinCore& list, DragWinCore::Area area, std::string_view sign);
+
+    /// Lists the records on the shelf, in the grid when one is given, else one under another.
+    void addShelf(const Shelf& shelf, const life::RowList& records, const RowClass& rowClass,
+                  const std::optional<DragWinCore::Grid>& grid = std::nullopt);
 
     int page = 1;
 };
