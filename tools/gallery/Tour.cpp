@@ -19,6 +19,8 @@ using runtime::toText;
 constexpr runtime::Point kPageFoot{240, 640};
 constexpr runtime::Point kPageHead{240, 280};
 constexpr int kPageDragFrames = 90;
+/// More than any list of the game has, so that a screen that never comes to rest ends the list.
+constexpr int kMostPages = 20;
 
 /// The texts on the screen and their heights, so that a list that has moved by less than a page counts as moved.
 std::vector<std::pair<std::string, long>> textsAndPlaces(const Tour& tour) {
@@ -78,7 +80,12 @@ void Tour::shootAndClose(const std::string& name) {
 
 void Tour::shootList(const std::string& name) {
     settle();
+    int pages = 0;
     for (std::vector<std::pair<std::string, long>> shown; shown != textsAndPlaces(*this); settle()) {
+        if (++pages > kMostPages) {
+            faults_.push_back(chapter_ + ": the list " + name + " still moves after " + toText(kMostPages) + " pages");
+            return;
+        }
         shown = textsAndPlaces(*this);
         snap(name);
         drag(kPageFoot, kPageHead, kPageDragFrames);
