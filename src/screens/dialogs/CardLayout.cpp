@@ -80,7 +80,7 @@ std::pair<double, double> CardLayout::moves() const {
         top = std::round(kScreenMiddle - height / 2);
         bottom = top + std::round(height);
     }
-    if (covered_) {
+    if (covered_ && head_ && foot_) {
         top = std::min(top, std::floor(covered_->first));
         bottom = std::max(bottom, std::ceil(covered_->second));
     }

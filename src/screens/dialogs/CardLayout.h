@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/text/TextStyle.h"
@@ -15,7 +16,7 @@ namespace screens {
 /// the panel is left as it is.
 ///
 /// A box is as tall as its head, its words and its buttons need, and stands in the middle of the screen. The screens'
-/// bottom buttons stand between kOpenFoot and kFullBottom: a box ends above them, so that they show whole under its
+/// bottom buttons lie below kOpenFoot and above kFullBottom: a box ends above them, so that they show whole under its
 /// veil, or it is a full card that hides them. A card whose height follows its text instead is drawn at its greatest
 /// height and only gives up what the text does not fill.
 ///
