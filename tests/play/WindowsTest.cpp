@@ -33,6 +33,7 @@ using namespace life;
 using namespace support;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class Windows : public PlayTest {
 protected:
@@ -218,7 +219,9 @@ TEST_F(Windows, WindowsShowTheirTextsAsTheyStand) {
     EXPECT_EQ(htmlOf("txt2"), "\r    月薪:3805");
 }
 
-TEST_F(Windows, AnAdvertOfferSaysWhichAnswerSheGaveAndShowsPrizesOnlyForGains) {
+// After the right answer of a choice the offer shows its title, the gains and what followed as its body, and its two
+// buttons; nothing else is written on it.
+TEST_F(Windows, AnAdvertOfferAfterAChoiceShowsItsTitleAndBodyAndPrizesOnlyForGains) {
     const auto firstOf = [](auto&& fits) {
         EventParameter row(1);
         while (row.exists() && !fits(row)) ++row.id;
@@ -234,7 +237,12 @@ TEST_F(Windows, AnAdvertOfferSaysWhichAnswerSheGaveAndShowsPrizesOnlyForGains) {
     // The right answer is the one that leads to the offer; it stands at either place.
     press(choice->isSelectOK(Answer::Ok) ? "btn/onOK" : "btn/onNO");
     EXPECT_EQ(topWindow(), Skin::AdvertOffer);
-    EXPECT_EQ(textOf("choiceTxt"), "你选了：" + choice->getVariant(EventCol::Options, 0));
+    std::vector<std::string> shown;
+    for (const auto& field : topWindowFields()) {
+        if (field->shows() && !field->text().empty()) shown.push_back(field->text());
+    }
+    const std::string body = choice->awardListString + "\r" + choice->getYesNoInfo();
+    EXPECT_THAT(shown, UnorderedElementsAre("恭喜获得以下收益", body, "翻倍", "知道了", "需要观看一段广告"));
     EXPECT_EQ(find("mendMc"), nullptr) << "an offer of gains shows its prizes";
     EXPECT_THAT(textFaults(), IsEmpty());
     windows().closeAllWindows();
@@ -248,7 +256,6 @@ TEST_F(Windows, AnAdvertOfferSaysWhichAnswerSheGaveAndShowsPrizesOnlyForGains) {
     roleManage().addAdAward(rescue);
     settle();
     EXPECT_EQ(topWindow(), Skin::AdvertOffer);
-    EXPECT_EQ(find("choiceTxt"), nullptr);
     EXPECT_NE(find("mendMc"), nullptr) << "a marriage to be saved is no prize";
 }
 
