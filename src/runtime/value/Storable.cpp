@@ -12,8 +12,8 @@ Value Storable::toValue() const {
     return tree ? std::move(*tree) : Value();
 }
 
-std::optional<StorableMap> StorableMap::fromCbor(ByteView encoded) {
-    const auto pieces = splitCborMap(encoded);
+std::optional<StorableMap> StorableMap::fromCbor(ByteView encoded, bool* mended) {
+    const auto pieces = splitCborMap(encoded, mended);
     if (!pieces) return std::nullopt;
     StorableMap map;
     for (const auto& [key, bytes] : *pieces) {
