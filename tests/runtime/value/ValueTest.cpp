@@ -206,7 +206,8 @@ TEST(Value, OnlyWhatHoldsDamageIsMendedAndTheRestKeepsItsBytes) {
     ASSERT_TRUE(once);
     EXPECT_EQ(parseCbor(*once), last);
     EXPECT_FALSE(mendedCbor(*once));
-    const auto split = splitCborMap(twice.bytes(), &needed);
+    const Bytes twiceBytes = twice.bytes();
+    const auto split = splitCborMap(twiceBytes, &needed);
     ASSERT_TRUE(split);
     EXPECT_TRUE(needed);
     EXPECT_EQ(parseCbor(split->at("1")), (Value::Map{{"x", nullptr}}));
