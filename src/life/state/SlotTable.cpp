@@ -98,9 +98,9 @@ void SlotTable::mendKeys(const Value& install) {
             strangeSlots.push_back(key);
             continue;
         }
-        if (!stored) continue;
-        const runtime::FrozenValue frozen(*stored);
-        const auto fields = runtime::splitCborMap(frozen.bytes());
+        const auto* frozen = dynamic_cast<const runtime::FrozenValue*>(stored.get());
+        if (!frozen) continue;
+        const auto fields = runtime::splitCborMap(frozen->bytes());
         const auto sameKeys = [&] {
             return fields->size() == lifeForm.size() &&
                    std::all_of(fields->begin(), fields->end(),
@@ -109,7 +109,7 @@ void SlotTable::mendKeys(const Value& install) {
         if (!fields || sameKeys()) continue;
         // What a life lacks comes in as a new life has it, and what it should not have goes.
         Value::Map life = lifeForm;
-        const Value saved = runtime::parseCbor(frozen.bytes()).value_or(Value());
+        const Value saved = runtime::parseCbor(frozen->bytes()).value_or(Value());
         for (const auto& [name, value] : saved.map()) {
             if (lifeForm.contains(name)) life[name] = value;
         }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <deque>
+#include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -162,21 +165,40 @@ private:
     }
 
     void map(Head head, Value* tree, int depth) {
+        if (!tree) return checkMap(head, depth);
         Value::Map entries;
-        std::vector<std::string> keys;
         while (hasNext(head)) {
             std::string key = readText(readHead());
-            if (tree) {
-                if (entries.contains(key)) doubled_ = true;
-                item(&entries[key], depth);
-            } else {
-                item(nullptr, depth);
-                keys.push_back(std::move(key));
-            }
+            if (entries.contains(key)) doubled_ = true;
+            item(&entries[key], depth);
         }
-        if (tree) *tree = std::move(entries);
-        std::sort(keys.begin(), keys.end());
-        if (std::adjacent_find(keys.begin(), keys.end()) != keys.end()) doubled_ = true;
+        *tree = std::move(entries);
+    }
+
+    /// Checks a map without keeping anything of it: its keys wait on one stack for all the maps that are open.
+    void checkMap(Head head, int depth) {
+        const std::size_t first = keys_.size();
+        while (hasNext(head)) {
+            keys_.push_back(readKey());
+            item(nullptr, depth);
+        }
+        const auto begin = keys_.begin() + static_cast<std::ptrdiff_t>(first);
+        // The game writes most maps with their keys in order, which shows at once that none is there twice.
+        if (std::adjacent_find(begin, keys_.end(), std::greater_equal<>()) != keys_.end()) {
+            std::sort(begin, keys_.end());
+            if (std::adjacent_find(begin, keys_.end()) != keys_.end()) doubled_ = true;
+        }
+        keys_.erase(begin, keys_.end());
+    }
+
+    /// A key as checkMap() keeps it: in the bytes that are read, or mended in mendedKeys_.
+    std::string_view readKey() {
+        const Head head = readHead();
+        if (head.major != CborMajor::Text) throw Malformed();
+        const std::string_view bytes(reinterpret_cast<const char*>(take(head.argument)), head.argument);
+        if (isUtf8(bytes)) return bytes;
+        mended_ = true;
+        return mendedKeys_.emplace_back(validUtf8(bytes));
     }
 
     static void scalar(const Head& head, Value* tree) {
@@ -198,6 +220,8 @@ private:
     const std::uint8_t* end_;
     bool mended_ = false;
     bool doubled_ = false;
+    std::vector<std::string_view> keys_;
+    std::deque<std::string> mendedKeys_;
 };
 
 }  // namespace
