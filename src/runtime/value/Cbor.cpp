@@ -183,7 +183,7 @@ private:
             item(nullptr, depth);
         }
         const auto begin = keys_.begin() + static_cast<std::ptrdiff_t>(first);
-        // The game writes most maps with their keys in order, which shows at once that none is there twice.
+        // A map written from a tree has its keys in order, which shows at once that none is there twice.
         if (std::adjacent_find(begin, keys_.end(), std::greater_equal<>()) != keys_.end()) {
             std::sort(begin, keys_.end());
             if (std::adjacent_find(begin, keys_.end()) != keys_.end()) doubled_ = true;
