@@ -4,9 +4,13 @@
 
 #include "framework/data/XLSData.h"
 #include "life/managers/GameAssetsManage.h"
+#include "life/records/Columns.h"
+#include "life/records/EventParameter.h"
+#include "life/records/Types.h"
 #include "life/workbook/EmbeddedWorkbook.h"
 #include "tools/autoplay/Lives.h"
 #include "tools/autoplay/Report.h"
+#include "tools/autoplay/Rows.h"
 
 namespace autoplay {
 namespace {
@@ -51,6 +55,74 @@ TEST(Autoplay, TheReportJudgesEachGoalByTheLivesItIsAbout) {
                              "ok    % of idle lives ending before 50 (at least 100): 100\n",
                              "MISS  % of men married (at least 100): 0\n"}) {
         EXPECT_NE(report.str().find(line), std::string::npos) << line;
+    }
+}
+
+TEST(Autoplay, TheDiaryEndsWithTheBoxThatEndedHerLife) {
+    std::ostringstream diary;
+    const LifeStory story = liveALife(shippedWorkbook(), Strategy::Idle, 7575, &diary);
+    const std::string text = diary.str();
+    const std::string box = "  [" + std::to_string(story.endAge) + "岁";
+    const std::size_t shown = text.rfind("(shown) ......  ");
+    ASSERT_NE(shown, std::string::npos) << text.substr(text.size() - std::min<std::size_t>(text.size(), 600));
+    // It stands right before the summary, whose last words give her death by the same cause.
+    const std::size_t end = text.find('\n', shown);
+    const std::string cause = text.substr(shown + 16, end - shown - 16);
+    EXPECT_FALSE(cause.empty());
+    EXPECT_EQ(text.rfind(box, shown), text.rfind('\n', shown) + 1);
+    EXPECT_NE(text.find("岁!" + cause + "\n", end), std::string::npos) << cause;
+}
+
+TEST(Autoplay, TheReportCountsLinesSaidAgainAndTheMonthsThatEveryLifeShares) {
+    const Workbook workbook = shippedWorkbook();
+    const runtime::RunScope run;
+    life::GameAssetsManage::instance().myXLSData = workbook;
+    using life::EventParameter;
+    const auto first = [](auto&& passes) {
+        const life::IdList rows = rowsWhere<EventParameter>([&](const EventParameter& row) {
+            const life::Range ages = row.getRange(life::EventCol::Ages);
+            return row.getType() == life::EventType::Monthly && passes(ages);
+        });
+        return rows.empty() ? 0 : rows.front();
+    };
+    // An event of many ages that most lives meet in one month; another met so by too few lives; one that belongs to an
+    // exact date.
+    const int wide = first([](const life::Range& ages) { return ages.low < ages.high; });
+    const int rare = rowsWhere<EventParameter>([&](const EventParameter& row) {
+                         return row.id != wide && row.getType() == life::EventType::Monthly &&
+                                row.getRange(life::EventCol::Ages).low < row.getRange(life::EventCol::Ages).high;
+                     }).front();
+    const int dated = first([](const life::Range& ages) { return ages.low > ages.high; });
+    ASSERT_NE(wide * dated, 0);
+    std::vector<LifeStory> lives(20, {.strategy = Strategy::Idle, .endAge = 40, .months = 1});
+    for (std::size_t life = 0; life < lives.size(); ++life) {
+        const int month = life < 12 ? 300 : 300 + static_cast<int>(life);
+        lives[life].firstMonths = {{wide, month}, {dated, 400}};
+        if (life > 0) lives[life].firstMonths[rare] = 500;
+    }
+    std::ostringstream beats;
+    writeReport(beats, lives);
+    EXPECT_NE(beats.str().find("ok    events at the same age and month in most lives (at most 48): 1\n"),
+              std::string::npos);
+    EXPECT_NE(beats.str().find("  05-events " + std::to_string(wide) + " [25岁1月] in 12 of 20 lives: "),
+              std::string::npos)
+        << beats.str();
+
+    std::ostringstream echoes;
+    writeReport(echoes,
+                {{.endAge = 60, .months = 1, .again = {{"m28\t摇了三百杯。", 3}}, .twice = {{"m31\t咸了。", 5}}},
+                 {.endAge = 80,
+                  .months = 1,
+                  .again = {{"m28\t摇了三百杯。", 1}, {"e55\t海边。", 2}},
+                  .twice = {{"m31\t咸了。", 4}}},
+                 {.endAge = 40, .months = 1, .again = {{"m22\t拍了一下午。", 100}}}});
+    for (const char* line :
+         {"ok    lines again within two years, in a life that reaches 60 (at most 260): 3\n",
+          "MISS  lines twice in one month, in a life (at most 2): 3\n",
+          "again within two years in a life that reaches 60, 6 times in 2 lives; the lines that do "
+          "it most:\n       4  06-messages 28: 摇了三百杯。\n       2  05-events 55: 海边。\n  twice",
+          "       9  06-messages 31: 咸了。\n"}) {
+        EXPECT_NE(echoes.str().find(line), std::string::npos) << line;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "tools/autoplay/Continuity.h"
 
@@ -8,6 +9,7 @@ namespace autoplay {
 namespace {
 
 constexpr const char* kRules = R"(# a comment
+needs husband:与岑 e501 "他的吉他"
 memory m60
 proposal e284
 follow e273 e272
@@ -26,6 +28,9 @@ needs single e327
 needs age:18-65 m88
 needs no-children m88
 needs savings:0-99999 m89
+needs attr:170:1-2 e500 "旧船票"
+needs no-husband:柯与岑 e502
+fixed m274
 summary-tells jz
 summary-tells oldAllGold allGold
 game-word "名姝模式"
@@ -174,6 +179,53 @@ TEST(Continuity, ALineNeedsTheStateSheWasInWhenSheMetIt) {
     EXPECT_EQ(count(breaksOf(asked, {met(2, 0, 'e', 327, "两个月没出门 （去了）", true, wed)}), "needs"), 0);
 }
 
+TEST(Continuity, ALineNeedsAnAttributeInRangeOrHerHusbandAsHeIs) {
+    const State flagged{.age = 40, .attributes = {{170, 2}}};
+    const State unflagged{.age = 40, .attributes = {{170, 3}, {171, 1}}};
+    const State wed{.age = 40, .married = true, .husbands = {"柯与岑"}};
+    const State otherwise{.age = 40, .married = true, .husbands = {"麦冬"}};
+    struct Case {
+        const char* what;
+        Seen line;
+        int breaks;
+    };
+    const Case cases[] = {
+        {"the flag within its range", met(1, 0, 'e', 500, "船票", true, flagged), 0},
+        {"the flag above its range", met(1, 0, 'e', 500, "船票", true, unflagged), 1},
+        {"the flag never set", met(1, 0, 'e', 500, "船票", true, {.age = 40}), 1},
+        {"an attribute by a text", met(1, 0, 'm', 9, "一张旧船票", true, unflagged), 1},
+        // Named by another of his names, and the name line comes after the need.
+        {"his guitar while he is her husband", met(1, 0, 'e', 501, "琴弦", true, wed), 0},
+        {"his guitar while another man is", met(1, 0, 'e', 501, "琴弦", true, otherwise), 1},
+        {"his guitar while she is single", met(1, 0, 'm', 9, "他的吉他", true, {.age = 40}), 1},
+        {"not her husband while he is", met(1, 0, 'e', 502, "初见", true, wed), 1},
+        {"not her husband while another man is", met(1, 0, 'e', 502, "初见", true, otherwise), 0},
+    };
+    for (const auto& [what, line, expected] : cases) {
+        EXPECT_EQ(count(breaksOf({}, {line}), "needs"), expected) << what;
+    }
+    // Her state asks only for the attributes that the rules need.
+    EXPECT_EQ(ContinuityRules::parse(kRules).attributes, std::set<int>{170});
+}
+
+TEST(Continuity, LinesSaidAgainWithinTwoYearsOrInTheSameMonthAreCounted) {
+    std::vector<Seen> diary{seen(0, 'm', 28, "摇了三百杯。"),  seen(10, 'm', 28, "摇了三百杯。"),  // 10 months after
+                            seen(40, 'm', 28, "摇了三百杯。"),  // 30 months after the last
+                            seen(64, 'm', 28, "摇了三百杯。"),  // 24 months after
+                            seen(5, 'm', 22, "拍了一下午。"),  seen(5, 'm', 22, "拍了一下午。"),
+                            seen(5, 'm', 22, "拍了一下午。"),  seen(7, 'e', 55, "海边。 心情+3"),
+                            seen(8, 'e', 55, "海边。 心情+5")};
+    // The awards after an event's line differ; the line is the same.
+    diary[7].body = diary[8].body = "海边。";
+    // A line whose words the rules fix is not the writing's.
+    for (int month = 0; month < 30; ++month) diary.push_back(seen(month, 'm', 274, "与许柚在海滨步道约会!"));
+    const Echoes echoes = findEchoes(ContinuityRules::parse(kRules), diary);
+    const std::map<std::string, int> again{{"e55\t海边。", 1}, {"m22\t拍了一下午。", 2}, {"m28\t摇了三百杯。", 2}};
+    EXPECT_EQ(echoes.again, again);
+    const std::map<std::string, int> twice{{"m22\t拍了一下午。", 2}};
+    EXPECT_EQ(echoes.twice, twice);
+}
+
 TEST(Continuity, TheDiaryNamesNoMenuButtonOrRuleOfTheGame) {
     const ScreenWords screens{.named = {"医院", "资产/理财"}, .products = {"元气人设"}};
     struct Case {
@@ -215,7 +267,8 @@ TEST(Continuity, TheSummaryHasNoZeroAndNoPayOfAJobLeft) {
 TEST(Continuity, RulesThatCannotBeReadAreRefusedWithTheirLine) {
     for (const char* rules : {"follow e273", "season \"雪\" 13", "memory x5", "recall e1 \"open", "weather e1",
                               "after e204", "needs sleepy e1", "needs age:30 e1", "needs age:60-20 e1",
-                              "needs height:1-2 e1", "needs job", "once", "summary-tells \"jz\"", "game-word 名姝"}) {
+                              "needs height:1-2 e1", "needs job", "once", "needs attr:170 e1", "needs attr:170:5-1 e1",
+                              "needs attr:x:1-2 e1", "needs husband: e1", "summary-tells \"jz\"", "game-word 名姝"}) {
         EXPECT_THROW(ContinuityRules::parse(std::string("# first\n") + rules), std::runtime_error) << rules;
     }
     try {

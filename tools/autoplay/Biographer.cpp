@@ -79,15 +79,23 @@ State Biographer::stateNow() const {
     const auto& everDone = life.logMonthParameter.wrokTypeList;
     const bool worked =
         life.wrokID != 0 || countOf(everDone, ActivityType::Job) > 0 || countOf(everDone, ActivityType::Business) > 0;
-    return {.age = life.year,
-            .job = holds && !life.runsBusiness(),
-            .worked = worked,
-            .married = life.hasSX(Attr::Married),
-            .children = life.hasSX(Attr::LivingChildren),
-            .home = life.hasSX(Attr::HomesBought),
-            .business = holds && life.runsBusiness(),
-            .retired = retired,
-            .savings = life.getSXValue(Attr::Money)};
+    State state{.age = life.year,
+                .job = holds && !life.runsBusiness(),
+                .worked = worked,
+                .married = life.hasSX(Attr::Married),
+                .children = life.hasSX(Attr::LivingChildren),
+                .home = life.hasSX(Attr::HomesBought),
+                .business = holds && life.runsBusiness(),
+                .retired = retired,
+                .savings = life.getSXValue(Attr::Money)};
+    const ContinuityRules* rules = ContinuityRules::current();
+    if (!rules) return state;
+    for (const int attribute : rules->attributes) state.attributes[attribute] = life.getSXValue(attribute);
+    for (const auto& character : life.roleList) {
+        if (character->isFriend() && character->mary == Marriage::Married && !character->isDead())
+            state.husbands.insert(FriendParameter(character->id).getName1());
+    }
+    return state;
 }
 
 void Biographer::noteWritten() {
@@ -122,7 +130,7 @@ void Biographer::noteShown(char sheet, int row, const std::string& text) {
     if (!ContinuityRules::current()) return;
     const GameData& life = gameData();
     chronicle_.shown.push_back(
-        {life.months, life.year, life.month, {sheet, row}, plainText(text), false, order_++, stateNow()});
+        {life.months, life.year, life.month, {sheet, row}, plainText(text), false, "", order_++, stateNow()});
 }
 
 // A marriage ends when the husband dies or leaves.
@@ -149,7 +157,12 @@ void Biographer::checkContinuity(const ContinuityRules& rules) {
         const RowRef source = entry->eventID != 0 ? RowRef{'e', entry->eventID} : RowRef{'m', entry->id};
         const auto written = written_.find(entry.get());
         const auto [order, state] = written == written_.end() ? std::pair{0, atStart_} : written->second;
-        diary.push_back({entry->months, entry->year, entry->month, source, text, true, order, state});
+        // The awards of an event's line are written after it.
+        std::string body = entry->getInfoString();
+        const std::string awards = "\r" + entry->awardListString;
+        const bool awarded = entry->eventID != 0 && !entry->awardListString.empty() && body.ends_with(awards);
+        body = awarded ? plainText(body.substr(0, body.size() - awards.size())) : "";
+        diary.push_back({entry->months, entry->year, entry->month, source, text, true, std::move(body), order, state});
     }
     std::map<int, std::string> friends;
     for (const auto& [role, died] : chronicle_.deaths) friends[role] = FriendParameter(role).getName1();
@@ -157,11 +170,15 @@ void Biographer::checkContinuity(const ContinuityRules& rules) {
     const LifeEnd end{plainText(summary.getRoleOverString()), life.isRetired(), life.wrokID != 0,
                       plainText(summary.getRoleOverLines())};
     story_.breaks = findBreaks(rules, chronicle_, diary, friends, end, screenWords());
+    Echoes echoes = findEchoes(rules, diary);
+    story_.again = std::move(echoes.again);
+    story_.twice = std::move(echoes.twice);
 }
 
 void Biographer::noteEvent(int id) {
     const GameData& life = gameData();
     ++story_.events[id];
+    story_.firstMonths.try_emplace(id, life.year * kMonthsInAYear + life.month - 1);
     noteShown('e', id, EventParameter(id).getSheetString(EventCol::Body));
     eventsByDecade_[life.year / kDecade * kDecade].insert(id);
     if (std::exchange(lastMonthWithAnEvent_, life.months) != life.months) ++story_.monthsWithAnEvent;

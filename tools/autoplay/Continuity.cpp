@@ -410,7 +410,24 @@ ContinuityRules::Need needOf(const std::vector<std::string>& words) {
     ContinuityRules::Need need{words[1], {}, {}};
     std::string state = words[1];
     const std::size_t colon = state.find(':');
-    if (colon != std::string::npos) {
+    if (state.starts_with("husband:") || state.starts_with("no-husband:")) {
+        need.of = Of::Husband;
+        need.wanted = !state.starts_with("no-");
+        need.husband = state.substr(colon + 1);
+        if (need.husband.empty()) throw std::runtime_error("a husband needs his name: " + state);
+    } else if (state.starts_with("attr:")) {
+        // attr:ID:A-B
+        const std::string rest = state.substr(colon + 1);
+        const std::size_t second = rest.find(':');
+        const std::size_t dash = rest.find('-', second == std::string::npos ? 0 : second);
+        if (second == std::string::npos || dash == std::string::npos)
+            throw std::runtime_error("an attribute is attr:ID:A-B: " + state);
+        need.of = Of::Attribute;
+        need.attribute = numberOf(rest.substr(0, second), state);
+        need.low = numberOf(rest.substr(second + 1, dash - second - 1), state);
+        need.high = numberOf(rest.substr(dash + 1), state);
+        if (need.low > need.high) throw std::runtime_error("an empty range: " + state);
+    } else if (colon != std::string::npos) {
         const std::string kind = state.substr(0, colon);
         const std::string range = state.substr(colon + 1);
         const std::size_t dash = range.find('-');
@@ -471,6 +488,12 @@ bool ContinuityRules::Need::holds(const State& state) const {
         case Of::Home: return state.home == wanted;
         case Of::Business: return state.business == wanted;
         case Of::Retired: return state.retired == wanted;
+        case Of::Attribute: {
+            const auto value = state.attributes.find(attribute);
+            const double figure = value == state.attributes.end() ? 0 : value->second;
+            return figure >= low && figure <= high;
+        }
+        case Of::Husband: return state.husbands.contains(husband) == wanted;
     }
     return false;
 }
@@ -547,6 +570,14 @@ ContinuityRules ContinuityRules::parse(const std::string& text) {
             throw std::runtime_error("line " + std::to_string(number) + ": " + fault.what());
         }
     }
+    // A husband may be named by any of his names, and a name line may come after the need.
+    for (Need& need : rules.needs) {
+        if (need.of == Need::Of::Attribute) rules.attributes.insert(need.attribute);
+        if (need.of != Need::Of::Husband) continue;
+        for (const auto& [full, others] : rules.aliases) {
+            if (std::find(others.begin(), others.end(), need.husband) != others.end()) need.husband = full;
+        }
+    }
     return rules;
 }
 
@@ -558,6 +589,23 @@ const std::vector<std::string>& breakKinds() {
     static const std::vector<std::string> kinds{kDeadFriend, kProposal, kFollowUp, kOrder,     kRecall, kOnce,
                                                 kNeeds,      kSeason,   kRepeat,   kFirstTime, kMenu,   kSummary};
     return kinds;
+}
+
+Echoes findEchoes(const ContinuityRules& rules, const std::vector<Seen>& diary) {
+    Echoes echoes;
+    std::map<std::string, int> lastSeen;
+    std::map<std::pair<int, std::string>, int> inMonth;
+    for (const Seen& seen : diary) {
+        if (rules.fixed.contains(seen.source)) continue;
+        const std::string& line = seen.body.empty() ? seen.text : seen.body;
+        if (line.empty()) continue;
+        const std::string key = std::string(1, seen.source.sheet) + std::to_string(seen.source.row) + "\t" + line;
+        const auto last = lastSeen.find(line);
+        if (last != lastSeen.end() && seen.months - last->second <= kMonthsToBeMetAgain) ++echoes.again[key];
+        lastSeen[line] = seen.months;
+        if (++inMonth[{seen.months, line}] > 1) ++echoes.twice[key];
+    }
+    return echoes;
 }
 
 std::vector<std::string> findBreaks(const ContinuityRules& rules, const Chronicle& chronicle,

@@ -36,6 +36,10 @@ struct State {
     bool retired = false;
     /// Her savings.
     double savings = 0;
+    /// The attributes that the rules ask about, by id.
+    std::map<int, double> attributes;
+    /// The names of her living husbands.
+    std::set<std::string> husbands;
 };
 
 /// Something of her life that a reader sees: a line of the diary, a scene or a message box.
@@ -46,6 +50,8 @@ struct Seen {
     RowRef source;
     std::string text;
     bool diary = false;
+    /// The line without the awards written after it; empty when it has none.
+    std::string body;
     /// When it was written or shown, counted over the whole life; what came first has the smaller number.
     int order = 0;
     /// Her life at that moment.
@@ -88,11 +94,15 @@ public:
         bool holds(const State& state) const;
         bool isOf(const Seen& seen) const;
 
-        enum class Of { Job, Worked, Married, Children, Home, Business, Retired, Age, Savings } of = Of::Job;
+        enum class Of { Job, Worked, Married, Children, Home, Business, Retired, Age, Savings, Attribute, Husband };
+        Of of = Of::Job;
         bool wanted = true;
-        /// The range of an age or of savings.
+        /// The range of an age, of savings or of an attribute.
         double low = 0;
         double high = 0;
+        int attribute = 0;
+        /// The friend's full name.
+        std::string husband;
     };
 
     /// Throws on a line it cannot read.
@@ -121,6 +131,8 @@ public:
     std::set<std::string> screens;
     /// Other names by which a friend's full name is known.
     std::map<std::string, std::vector<std::string>> aliases;
+    /// The attributes that needs ask about.
+    std::set<int> attributes;
 };
 
 /// The end of a life as the summary check needs it.
@@ -145,6 +157,19 @@ constexpr int kMostMonthsToFollow = 12;
 constexpr int kMonthsOfMourning = 24;
 /// The most times that a line of the workbook's choosing may come back, word for word, in one life.
 constexpr int kMostRepeats = 20;
+/// A line met again within this many months of its last showing is said again too soon.
+constexpr int kMonthsToBeMetAgain = 24;
+
+/// Lines of the workbook's choosing that come back word for word, by "row<TAB>line", with the times that they did.
+struct Echoes {
+    /// Within kMonthsToBeMetAgain of the last time.
+    std::map<std::string, int> again;
+    /// A second time, or more, in the same month.
+    std::map<std::string, int> twice;
+};
+
+/// What of the diary came back too soon. Its awards aside, a line is the same when its words are.
+Echoes findEchoes(const ContinuityRules& rules, const std::vector<Seen>& diary);
 
 /// Each break of continuity in one life, as "kind<TAB>where: line". `diary` holds the diary's lines in their order;
 /// `friends` the names of the friends who died, by role.

@@ -33,6 +33,9 @@ void LifeStory::savedFields(framework::FieldTable& field) {
     field("friendsMet", friendsMet);
     field("menMarried", menMarried);
     field("achievements", achievements);
+    field("firstMonths", firstMonths);
+    field("again", again);
+    field("twice", twice);
     field("breaks", breaks);
 }
 

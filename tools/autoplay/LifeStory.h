@@ -16,6 +16,7 @@ namespace autoplay {
 
 /// The years of a decade, by which a life's events are counted.
 constexpr int kDecade = 10;
+constexpr int kMonthsInAYear = 12;
 
 /// What the report needs to know of one life. An age of 0 means "never".
 struct LifeStory {
@@ -61,6 +62,13 @@ struct LifeStory {
     Counts friendsMet;
     Counts menMarried;
     Counts achievements;
+
+    /// Her age in months (years times twelve, and the month less one) when each event was first seen.
+    Counts firstMonths;
+    /// The lines of the workbook's choosing that came back too soon, by "row<TAB>line": within two years of the last
+    /// time, and in the same month.
+    std::map<std::string, int> again;
+    std::map<std::string, int> twice;
 
     /// Each break of continuity, when the lives were checked for them: its kind, a tab, and where it was seen.
     std::vector<std::string> breaks;

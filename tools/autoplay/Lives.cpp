@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "framework/data/FieldTable.h"
 #include "life/managers/DataManage.h"
@@ -25,10 +26,21 @@ namespace {
 using Stories = std::vector<LifeStory>;
 using StoriesCodec = framework::FieldCodec<Stories>;
 
+/// The title of the box that ends a life, above its cause.
+constexpr const char* kEndTitle = "......";
+
 void printDiary(std::ostream& out) {
-    out << life::gameData().name << "\n";
-    for (const auto& entry : life::gameData().allRiJiList) {
+    const life::GameData& life = life::gameData();
+    out << life.name << "\n";
+    for (const auto& entry : life.allRiJiList) {
         if (!entry->getInfoString().empty()) out << plainText(entry->getTimeInfoString()) << "\n";
+    }
+    // The box that ended her life, which the diary does not keep.
+    if (life.roleOverState > 0) {
+        // An event's cause starts on a line of its own below its awards, which are often none.
+        std::string cause = plainText(life.roleOverString);
+        cause.erase(0, cause.find_first_not_of(' '));
+        out << "  [" << life.year << "岁" << life.month << "月]  (shown) " << kEndTitle << "  " << cause << "\n";
     }
     out << plainText(life::DataManage::instance().getRoleOverString()) << "\n";
 }

@@ -33,6 +33,21 @@ constexpr std::size_t kMostListed = 12;
 /// A row that comes up in no more than one life in this many is listed as seldom.
 constexpr int kSeldom = 200;
 
+/// A life that reaches this age is long: its lines are counted against coming back within two years.
+constexpr int kLongLife = 60;
+/// The most times that a long life may meet a line of the workbook's choosing again within two years of its last
+/// showing, on average.
+constexpr double kMostAgainWithinTwoYears = 260;
+/// The most times that a line may stand once more in the same month, in a life on average.
+constexpr double kMostTwiceInAMonth = 2;
+/// An event that falls at the same age and month in this share, in percent, of at least kLeastLivesForABeat lives
+/// that see it, is a beat that every life meets alike.
+constexpr double kSameMonthShare = 60;
+constexpr int kLeastLivesForABeat = 20;
+/// The most such beats.
+constexpr int kMostSameMonthBeats = 48;
+constexpr std::size_t kMostEchoesListed = 25;
+
 std::string rounded(double number) { return toText(runtime::toInt64(number + 0.5)); }
 std::string tenths(double number) { return toText(static_cast<double>(runtime::toInt64(number * 10 + 0.5)) / 10); }
 
@@ -181,6 +196,9 @@ public:
     void atLeast(const std::string& goal, double measure, double least) {
         add(goal + " (at least " + toText(least) + ")", measure, measure >= least);
     }
+    void atMost(const std::string& goal, double measure, double most) {
+        add(goal + " (at most " + toText(most) + ")", measure, measure <= most);
+    }
 
     bool write(std::ostream& out) const {
         out << "\n== goals\n" << lines_;
@@ -243,6 +261,81 @@ void measureLives(const std::vector<LifeStory>& stories, const Group& careful, G
                   100);
 }
 
+/// "05-events 55" for "e55".
+std::string rowName(const std::string& row) {
+    return std::string(row[0] == 'e' ? "05-events " : "06-messages ") + row.substr(1);
+}
+
+/// Lists the lines that came back most, with their rows, and gives the times that they did in all the lives.
+int writeEchoes(std::ostream& out, const char* what, const Group& group,
+                std::map<std::string, int> LifeStory::*echoes) {
+    std::map<std::string, int> times;
+    int all = 0;
+    for (const LifeStory* life : group.lives) {
+        for (const auto& [line, count] : life->*echoes) {
+            times[line] += count;
+            all += count;
+        }
+    }
+    std::vector<std::pair<std::string, int>> ranked(times.begin(), times.end());
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    ranked.resize(std::min(ranked.size(), kMostEchoesListed));
+    out << "  " << what << ", " << all << " times in " << group.lives.size() << " lives; the lines that do it most:\n";
+    for (const auto& [line, count] : ranked) {
+        const std::size_t tab = line.find('\t');
+        out << "  " << std::right << std::setw(6) << count << "  " << rowName(line.substr(0, tab)) << ": "
+            << line.substr(tab + 1) << "\n";
+    }
+    return all;
+}
+
+/// Events that can come at many ages but fall at the same age and month in most lives that see them. A birthday that
+/// belongs to an age, with an exact date or a range of one year, is not one of them.
+int writeSameMonthBeats(std::ostream& out, const Group& all) {
+    std::map<int, std::map<int, int>> months;
+    Counts lives;
+    for (const LifeStory* life : all.lives) {
+        for (const auto& [id, month] : life->firstMonths) {
+            ++months[id][month];
+            ++lives[id];
+        }
+    }
+    out << "\n== events at the same age and month in " << kSameMonthShare << "% of the lives that see them (at least "
+        << kLeastLivesForABeat << ")\n";
+    int beats = 0;
+    for (const auto& [id, byMonth] : months) {
+        const int seen = countOf(lives, id);
+        if (seen < kLeastLivesForABeat) continue;
+        const EventParameter event(id);
+        if (!event.isTypeArray({EventType::Monthly, EventType::Fallback, EventType::Child, EventType::Repeatable}))
+            continue;
+        const Range ages = event.getRange(EventCol::Ages);
+        if (ages.low >= ages.high) continue;
+        const auto most = std::max_element(byMonth.begin(), byMonth.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (100.0 * most->second < kSameMonthShare * seen) continue;
+        ++beats;
+        out << "  05-events " << id << " [" << most->first / kMonthsInAYear << "岁" << most->first % kMonthsInAYear + 1
+            << "月] in " << most->second << " of " << seen << " lives: " << event.getName1() << "\n";
+    }
+    return beats;
+}
+
+void measureEchoes(std::ostream& out, const std::vector<LifeStory>& stories, Goals& goals) {
+    const Group all(stories, [](const auto&) { return true; });
+    const Group long_(stories, [](const auto& life) { return life.endAge >= kLongLife; });
+    out << "\n== lines said again\n";
+    const int again = writeEchoes(out, "again within two years in a life that reaches 60", long_, &LifeStory::again);
+    const int twice = writeEchoes(out, "twice in one month", all, &LifeStory::twice);
+    const auto mean = [](int times, const Group& group) {
+        return group.lives.empty() ? 0.0 : times / static_cast<double>(group.lives.size());
+    };
+    goals.atMost("lines again within two years, in a life that reaches 60", mean(again, long_),
+                 kMostAgainWithinTwoYears);
+    goals.atMost("lines twice in one month, in a life", mean(twice, all), kMostTwiceInAMonth);
+    goals.atMost("events at the same age and month in most lives", writeSameMonthBeats(out, all), kMostSameMonthBeats);
+}
+
 }  // namespace
 
 bool writeReport(std::ostream& out, const std::vector<LifeStory>& stories) {
@@ -263,6 +356,8 @@ bool writeReport(std::ostream& out, const std::vector<LifeStory>& stories) {
     writeRepeats<EventParameter>(out, "events", careful, &LifeStory::events);
     writeRepeats<MessageParameter>(out, "messages", careful, &LifeStory::messages);
     writeRepeats<WrokParameter>(out, "activities", careful, &LifeStory::activities);
+
+    measureEchoes(out, stories, goals);
 
     for (const LifeStory& life : stories) {
         if (life.fault.empty()) continue;

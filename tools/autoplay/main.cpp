@@ -1,15 +1,19 @@
 #include <algorithm>
+#include <functional>
 #include <iostream>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
 #include "framework/data/XLSData.h"
 #include "life/managers/GameAssetsManage.h"
+#include "life/records/FriendParameter.h"
 #include "life/workbook/EmbeddedWorkbook.h"
 #include "runtime/io/Files.h"
 #include "tools/autoplay/Continuity.h"
 #include "tools/autoplay/Lives.h"
 #include "tools/autoplay/Report.h"
+#include "tools/autoplay/Rows.h"
 
 namespace {
 
@@ -81,9 +85,23 @@ void loadContinuity(const std::string& path) {
     ContinuityRules::setCurrent(ContinuityRules::parse(std::string(file->begin(), file->end())));
 }
 
+/// A husband that the rules name must be a friend of the sheets, by his full name or another of his names.
+void checkHusbands(const Workbook& workbook) {
+    const runtime::RunScope run;
+    life::GameAssetsManage::instance().myXLSData = workbook;
+    std::set<std::string> names;
+    for (const int id : rowsWhere<life::FriendParameter>(std::mem_fn(&life::FriendParameter::isFriend)))
+        names.insert(life::FriendParameter(id).getName1());
+    for (const auto& need : ContinuityRules::current()->needs) {
+        if (need.of == ContinuityRules::Need::Of::Husband && !names.contains(need.husband))
+            throw std::runtime_error("no friend is called " + need.husband + ": " + need.name);
+    }
+}
+
 int run(const Options& options) {
     const Workbook workbook = loadWorkbook(options.workbook);
     loadContinuity(options.continuity);
+    checkHusbands(workbook);
     if (options.diary) {
         const LifeStory story = liveALife(workbook, options.strategies.front(), options.seed, &std::cout);
         if (!story.fault.empty()) throw std::runtime_error(story.fault);
