@@ -8,6 +8,8 @@
 #include "life/state/SlotTable.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/Clip.h"
+#include "screens/achievements/CJWin1.h"
+#include "screens/scenes/WindowsLayer.h"
 #include "tests/support/PlayTest.h"
 
 namespace {
@@ -67,6 +69,40 @@ TEST_F(Achievements, TheBookOfAYoungLifeIsEmptyAndItsPagesWrapAround) {
     inspect("book-2-empty");
     tap("onClose");
     EXPECT_EQ(topWindow(), "");
+}
+
+// Each page holds its own lists, and its header names her; the arrow that turned the page is not left lit.
+TEST_F(Achievements, EveryPageOfTheBookHasItsListsAndHerName) {
+    own(PropertyKind::Home, 2);
+    own(PropertyKind::Car, 1);
+    child(ChildSex::Daughter, 1);
+    achieve();
+    press("onCJ");
+    const auto book = std::dynamic_pointer_cast<screens::CJWin1>(screens::ViewBody::windowsLayer().childList().back());
+    ASSERT_TRUE(book);
+    const auto rows = [](const std::shared_ptr<screens::DragWinCore>& list) {
+        return list ? static_cast<int>(list->myItemLayer->childList().size()) : -1;
+    };
+    const auto& lists = CJManage::instance();
+    const struct {
+        int list1, list2, list3;
+    } pages[] = {{static_cast<int>(lists.getTypeArray1().size()), static_cast<int>(lists.getTypeArray2().size()), -1},
+                 {2, 1, 1},
+                 {-1, -1, -1}};
+    ASSERT_GT(pages[0].list1, 0);
+    for (int page = 1; page <= 3; ++page) {
+        const auto& wanted = pages[page - 1];
+        EXPECT_EQ(rows(book->myList1), wanted.list1) << "page " << page;
+        EXPECT_EQ(rows(book->myList2), wanted.list2) << "page " << page;
+        EXPECT_EQ(rows(book->myList3), wanted.list3) << "page " << page;
+        EXPECT_TRUE(topWindowSays(gameData().name)) << "page " << page;
+        for (const char* arrow : {"btn/onUP", "btn/onNext"}) {
+            EXPECT_EQ(std::dynamic_pointer_cast<runtime::Clip>(find(arrow))->currentFrame(), 1)
+                << arrow << " on page " << page;
+        }
+        press("btn/onNext");
+    }
+    EXPECT_NE(rows(book->myList1), -1) << "back on the first page";
 }
 
 // The cross shuts the book at once; its own button on every page lets it slide away.

@@ -33,6 +33,7 @@ using namespace life;
 using namespace support;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class Windows : public PlayTest {
 protected:
@@ -75,6 +76,20 @@ TEST_F(Windows, ToastsStackLetTapsThroughAndStartAfreshInTheNextScene) {
     tap("onPlay");
     windows().addInfo("五");
     EXPECT_THAT(toastPlaces(), ElementsAre(-160));
+}
+
+// As a purchase is told in a box, its gain rises in a toast; the toast keeps off the box's button while it waits.
+TEST_F(Windows, AToastOverABoxLeavesItsButtonClear) {
+    windows().addClickInfo("购买成功: VIP券+10");
+    settle();
+    const auto button = find("btn/onExit")->globalBounds();
+    windows().addInfo("VIP券+10");
+    for (int tenth = 0; tenth <= 10; ++tenth) {
+        const auto toast = screens::GameLayer::instance().myUILayer->childList().back()->body().globalBounds();
+        EXPECT_FALSE(toast.intersects(button)) << "after " << tenth * 100 << " ms: toast from " << toast.y << " to "
+                                               << toast.bottom() << ", button from " << button.y;
+        advance(100);
+    }
 }
 
 TEST_F(Windows, ATickedReminderStaysAway) {
@@ -204,7 +219,9 @@ TEST_F(Windows, WindowsShowTheirTextsAsTheyStand) {
     EXPECT_EQ(htmlOf("txt2"), "\r    月薪:3805");
 }
 
-TEST_F(Windows, AnAdvertOfferSaysWhichAnswerSheGaveAndShowsPrizesOnlyForGains) {
+// After the right answer of a choice the offer shows its title, the gains and what followed as its body, and its two
+// buttons; nothing else is written on it.
+TEST_F(Windows, AnAdvertOfferAfterAChoiceShowsItsTitleAndBodyAndPrizesOnlyForGains) {
     const auto firstOf = [](auto&& fits) {
         EventParameter row(1);
         while (row.exists() && !fits(row)) ++row.id;
@@ -220,7 +237,12 @@ TEST_F(Windows, AnAdvertOfferSaysWhichAnswerSheGaveAndShowsPrizesOnlyForGains) {
     // The right answer is the one that leads to the offer; it stands at either place.
     press(choice->isSelectOK(Answer::Ok) ? "btn/onOK" : "btn/onNO");
     EXPECT_EQ(topWindow(), Skin::AdvertOffer);
-    EXPECT_EQ(textOf("choiceTxt"), "你选了：" + choice->getVariant(EventCol::Options, 0));
+    std::vector<std::string> shown;
+    for (const auto& field : topWindowFields()) {
+        if (field->shows() && !field->text().empty()) shown.push_back(field->text());
+    }
+    const std::string body = choice->awardListString + "\r" + choice->getYesNoInfo();
+    EXPECT_THAT(shown, UnorderedElementsAre("恭喜获得以下收益", body, "翻倍", "知道了", "需要观看一段广告"));
     EXPECT_EQ(find("mendMc"), nullptr) << "an offer of gains shows its prizes";
     EXPECT_THAT(textFaults(), IsEmpty());
     windows().closeAllWindows();
@@ -234,7 +256,6 @@ TEST_F(Windows, AnAdvertOfferSaysWhichAnswerSheGaveAndShowsPrizesOnlyForGains) {
     roleManage().addAdAward(rescue);
     settle();
     EXPECT_EQ(topWindow(), Skin::AdvertOffer);
-    EXPECT_EQ(find("choiceTxt"), nullptr);
     EXPECT_NE(find("mendMc"), nullptr) << "a marriage to be saved is no prize";
 }
 
@@ -251,10 +272,11 @@ TEST_F(Windows, AnEmptyDiaryShowsItsRuledPage) {
 
 // A wish list writes each line after four blanks and a green mark: the mark stands on the dark column, and the words
 // begin on the light ground just past it.
-TEST_F(Windows, AWishListsMarksStandOnItsColumnAndItsWordsBesideIt) {
+// The green marks and the black or red words lie on one ground, and an outline lets the words read on it.
+TEST_F(Windows, AWishListStandsWholeOnOneGroundWithItsWordsEdged) {
     using framework::TxtColor;
     const std::string mark = TxtColor::getG("    ->");
-    const std::string wishes = mark + TxtColor::getR("小满好感:90") + "\r" + mark + "健康:50\r";
+    const std::string wishes = mark + TxtColor::getR("小满好感:90") + "\r" + mark + TxtColor::getHZ("健康:50") + "\r";
     const std::vector<std::function<void()>> openers{
         [&] { windows().addClickInfoWin4({.txt2 = wishes, .txt3 = "他要的从来不多。"}, 51); },
         [&] { windows().addClickInfo5(wishes); },
@@ -266,18 +288,18 @@ TEST_F(Windows, AWishListsMarksStandOnItsColumnAndItsWordsBesideIt) {
             dynamic_cast<const screens::ViewBody&>(*screens::ViewBody::windowsLayer().childList().back());
         const auto& text = *view.findTxt("txt2");
         ASSERT_EQ(text.style().align, runtime::TextAlign::Left) << view.className();
+        EXPECT_GT(text.style().outlineWidth, 0) << view.className();
         const auto& inset = view.getMc("inset");
-        ASSERT_EQ(inset.children().size(), 2U) << view.className();
-        const double columnEnd = inset.children()[1]->globalBounds().right();
+        ASSERT_EQ(inset.children().size(), 1U) << view.className() << ": one ground for marks and words";
+        const auto ground = inset.globalBounds();
         const auto layout = runtime::TextLayout::of(runtime::parseHtml(text.htmlText()), text.style(), text.width());
         int marks = 0;
         for (const auto& line : layout.lines) {
-            const auto arrow = std::ranges::find(line.glyphs, U'>', &runtime::TextLayout::Glyph::code);
-            if (arrow == line.glyphs.end() || arrow + 1 == line.glyphs.end()) continue;
+            if (line.glyphs.empty()) continue;
             const double left = text.globalBounds().x;
-            EXPECT_LE(left + arrow->x + arrow->advance, columnEnd + 0.5) << view.className() << ": the mark";
-            EXPECT_GE(left + (arrow + 1)->x, columnEnd - 0.5) << view.className() << ": the first word";
-            ++marks;
+            EXPECT_GE(left + line.glyphs.front().x, ground.x) << view.className();
+            EXPECT_LE(left + line.glyphs.back().x + line.glyphs.back().advance, ground.right()) << view.className();
+            marks += static_cast<int>(std::ranges::count(line.glyphs, U'>', &runtime::TextLayout::Glyph::code));
         }
         EXPECT_EQ(marks, 2) << view.className();
         dismissUntil();

@@ -1,5 +1,6 @@
 // Every skin of the dialogs and boxes, opened by the rules with a text that uses it.
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "life/managers/WrokManage.h"
 #include "life/records/Attr.h"
 #include "life/records/EventParameter.h"
+#include "life/records/MenuParameter.h"
 #include "life/records/MessageParameter.h"
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
@@ -87,16 +89,35 @@ Person& husbandFor(const EventParameter& row, Person& man) {
     return man;
 }
 
-/// One confirmation for each type of activity in each of its skins.
+/// Whether the activity is offered only in high society: every menu that lists it is of high society alone.
+bool isForHighSociety(int activityId) {
+    bool listed = false;
+    for (MenuParameter menu(1); menu.exists(); menu = MenuParameter(menu.id + 1)) {
+        if (std::ranges::count(menu.getArrayID(), activityId) == 0) continue;
+        if (menu.getType16() != 1) return false;
+        listed = true;
+    }
+    return listed;
+}
+
+/// What is done with a husband or for a child; the family's chapter shows it with the one it is for.
+bool isForFamily(int activityId) {
+    return activityId == ActivityId::HaveChild ||
+           (activityId >= ActivityId::ChildLesson && activityId <= ActivityId::LastChildWedding);
+}
+
+/// One confirmation for each type of activity in each of its skins, each in the mode of life that offers it.
 void shootConfirmations(Tour& tour) {
     std::set<std::pair<int, int>> seen;
     for (WrokParameter activity(1); activity.exists(); ++activity.id) {
         const std::pair kind{activity.getType(), activity.getYesNoWinID()};
         if (activity.isTypeArray({0, ActivityType::Date, ActivityType::Single, ActivityType::MiniGame}) ||
-            seen.contains(kind)) {
+            isForFamily(activity.id) || seen.contains(kind)) {
             continue;
         }
         setValue(Attr::Stamina, 50);
+        gameData().gameModel = isForHighSociety(activity.id) ? GameMode::HighSociety : GameMode::Ordinary;
+        broadcastStateChange();
         WrokManage::instance().addRunID(activity.id, nullptr);
         if (tour.find("btn/onOK")) {
             seen.insert(kind);
@@ -105,6 +126,8 @@ void shootConfirmations(Tour& tour) {
         windows().closeAllWindows();
         tour.settle();
     }
+    gameData().gameModel = GameMode::Ordinary;
+    broadcastStateChange();
 }
 
 /// The offer that follows the right answer to the open event.
@@ -190,6 +213,7 @@ void boxes(Tour& tour) {
     tour.shootAndClose("one-over-another");
 
     for (const int attribute : {Attr::Mood, Attr::Health, Attr::Money}) gameData().addSX(attribute, 5, true);
+    broadcastStateChange();
     tour.advance(500);
     tour.snap("toasts");
 }

@@ -154,8 +154,6 @@ void family(Tour& tour) {
     withoutLuck();
     tour.shoot("husband");
     shootAnswer(tour, "onMaryInfo", "chart-empty");
-    man->xfList = {390, 150, 220, 260, 310, 180, 560, 420, 300, 700, 495};
-    shootAnswer(tour, "onMaryInfo", "chart");
     setValue(Attr::Money, 0);
     shootAnswer(tour, "onAddChild", "too-poor");
     setValue(Attr::Money, 5'000'000);
@@ -164,7 +162,17 @@ void family(Tour& tour) {
     tour.press("btn/onOK");
     tour.shootAndClose("birth");
 
-    setDate(56, 5);
+    // Eleven Januaries into the marriage, a bar for each.
+    setDate(41, 5);
+    man->xfList = {390, 150, 220, 260, 310, 180, 560, 420, 300, 700, 495};
+    man->maryMonth = static_cast<int>(man->xfList.size());
+    broadcastStateChange();
+    tour.dismissUntil();
+    tour.visit(man);
+    shootAnswer(tour, "onMaryInfo", "chart");
+
+    // The youngest, born when she was 41.
+    setDate(47, 5);
     tour.dismissUntil();
     tour.visit(childOf(man, ChildSex::Son, 6));
     tour.shoot("son");
@@ -172,6 +180,8 @@ void family(Tour& tour) {
     shootAnswer(tour, "onOK", "hug");
     tour.dismissUntil();
     // Born two years into the marriage, and brought up with classes.
+    setDate(56, 5);
+    broadcastStateChange();
     const Person grownSon = childOf(man, ChildSex::Son, 24);
     grownSon->setSXValue(Attr::Intelligence, 120);
     grownSon->setSXValue(Attr::EmotionalIntelligence, 85);

@@ -1,5 +1,8 @@
 // The way into a life, the status screen and its lists, the gem board and the tools of a debug build.
 
+#include <algorithm>
+#include <tuple>
+
 #include "bridge/platform/PlatformAttribute.h"
 #include "gem/bases/Shared.h"
 #include "gem/scene/GameLayer.h"
@@ -63,7 +66,12 @@ void fillTheLife(Tour& tour) {
     tour.dismissUntil();
     gameData().addWrokList(
         WrokParameter::getData(findActivity(ActivityType::Property, [](const auto& item) { return item.isCar(); })));
-    setValue(Attr::DrivingLicence, 1);
+    // She drives it: she has the licence that the menu of cars asks for.
+    for (MenuParameter menu(1); menu.exists(); menu = MenuParameter(menu.id + 1)) {
+        if (menu.getSheetInt(MenuCol::NeededAttribute) != Attr::DrivingLicence) continue;
+        setValue(Attr::DrivingLicence,
+                 std::max(valueOf(Attr::DrivingLicence), menu.getSheetNumber(MenuCol::NeededAmount)));
+    }
     gameData().gameModel = GameMode::HighSociety;
 }
 
@@ -141,10 +149,22 @@ void status(Tour& tour) {
     tour.shoot("advert-too-soon");
     tour.pressText("可观看广告");
 
-    // Years go by a month at a time, and the tap on "下个月" takes the mark off the last menu button she chose.
+    // Years go by a month at a time, and the tap on "下个月" takes the mark off the last menu button she chose. Her
+    // health wanes, her parents hear from her less often, and the March of 50 and of 70 each take stamina for good.
     tour.passMonths(1);
-    for (const int age : {40, 60, 80}) {
+    constexpr int kStaminaCuts[] = {50, 70};
+    for (const auto& [age, health, father, mother] : {std::tuple{40, 82, 52, 58}, {60, 71, 38, 45}, {80, 58, 24, 31}}) {
+        for (const int cut : kStaminaCuts) {
+            if (gameData().year >= cut || age < cut) continue;
+            // Into the March that lowers the cap, and on into the month that refills stamina up to it.
+            setDate(cut, 2);
+            tour.passMonths(2);
+        }
         setDate(age, 5);
+        setValue(Attr::Health, health);
+        setValue(Attr::FatherRelation, father);
+        setValue(Attr::MotherRelation, mother);
+        broadcastStateChange();
         tour.shoot("aged-" + toText(age));
     }
     setValue(Attr::Health, 0);
@@ -249,6 +269,8 @@ void debug(Tour& tour) {
     tour.scrolling = {"txt1", "txt2", "txt3", "txt4"};
     tour.options.debug = true;
     tour.beginLifeAt(25);
+    // A month of her own at 25, so that the diary tells of it.
+    tour.passMonths(1);
     tour.shoot("play");
     tour.visit(know(kMan));
     tour.shoot("friend");

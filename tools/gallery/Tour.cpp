@@ -1,11 +1,14 @@
 #include "tools/gallery/Tour.h"
 
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "life/records/Attr.h"
 #include "life/state/Shared.h"
 #include "life/windows/WindowLayer.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/text/TextField.h"
 
 namespace gallery {
 namespace {
@@ -16,6 +19,15 @@ using runtime::toText;
 constexpr runtime::Point kPageFoot{240, 640};
 constexpr runtime::Point kPageHead{240, 280};
 constexpr int kPageDragFrames = 90;
+/// More than any list of the game has, so that a screen that never comes to rest ends the list.
+constexpr int kMostPages = 20;
+
+/// The texts on the screen and their heights, so that a list that has moved by less than a page counts as moved.
+std::vector<std::pair<std::string, long>> textsAndPlaces(const Tour& tour) {
+    std::vector<std::pair<std::string, long>> shown;
+    for (const auto& field : tour.fields()) shown.emplace_back(field->text(), std::lround(field->globalBounds().y));
+    return shown;
+}
 
 }  // namespace
 
@@ -68,8 +80,13 @@ void Tour::shootAndClose(const std::string& name) {
 
 void Tour::shootList(const std::string& name) {
     settle();
-    for (std::vector<std::string> shown; shown != texts(); settle()) {
-        shown = texts();
+    int pages = 0;
+    for (std::vector<std::pair<std::string, long>> shown; shown != textsAndPlaces(*this); settle()) {
+        if (++pages > kMostPages) {
+            faults_.push_back(chapter_ + ": the list " + name + " still moves after " + toText(kMostPages) + " pages");
+            return;
+        }
+        shown = textsAndPlaces(*this);
         snap(name);
         drag(kPageFoot, kPageHead, kPageDragFrames);
     }

@@ -23,7 +23,7 @@ public:
     void shoot(const std::string& name);
     /// Shoots what has just been opened, and closes every window.
     void shootAndClose(const std::string& name);
-    /// Shoots the open list from its first row to its last.
+    /// Shoots the open list from its first row until its last shows whole.
     void shootList(const std::string& name);
 
     /// Takes the first activity of the type that has no requirements, from the status screen and back.

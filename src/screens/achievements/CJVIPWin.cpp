@@ -4,7 +4,6 @@
 #include "life/managers/CJManage.h"
 #include "life/records/CJParameter.h"
 #include "screens/achievements/Cards.h"
-#include "screens/bases/DragWinCore.h"
 
 namespace screens {
 
@@ -19,9 +18,9 @@ CJVIPWin::CJVIPWin() : WinCore2("WinBGUI1") {
 void CJVIPWin::addList1() {
     const auto achievements = life::CJManage::instance().getCouponList();
     getMc("emptyMc").setVisible(achievements.empty());
-    const auto list = layer1->addView<DragWinCore>(DragWinCore::Area());
-    list->setMaskMcY(getMc("maskMc"));
-    list->setDataList({achievements.begin(), achievements.end()}, rowClass<CJVIPItem1>);
+    myList1 = layer1->addView<DragWinCore>(DragWinCore::Area());
+    myList1->setMaskMcY(getMc("maskMc"));
+    myList1->setDataList({achievements.begin(), achievements.end()}, rowClass<CJVIPItem1>);
 }
 
 }  // namespace screens

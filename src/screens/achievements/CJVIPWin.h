@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "screens/bases/DragWinCore.h"
 #include "screens/bases/WinCore2.h"
 
 namespace screens {
@@ -8,6 +11,9 @@ namespace screens {
 class CJVIPWin : public WinCore2 {
 public:
     CJVIPWin();
+
+    /// The list of the achievements that pay coupons.
+    std::shared_ptr<DragWinCore> myList1;
 
 private:
     void addList1();

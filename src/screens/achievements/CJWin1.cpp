@@ -40,7 +40,8 @@ CJWin1::CJWin1() : WinCore2("CJWinUI") {
     addOperation("onNext", [this] { addPage(1); });
     addOperation("onRePlay", [] { gameManage().onRePlay(); });
     addOperation("onBackHome", [] { gameManage().onNewGame(); });
-    addMouseEvent();
+    // The page arrows are tapped again and again: none of the book's buttons stays lit as the one chosen.
+    addMouseEvent().buttonEffect = false;
     getTxt("txt1").setText(gameData().name);
     addPage(0);
 }
@@ -49,6 +50,7 @@ void CJWin1::addPage(int delta) {
     page = (page - 1 + delta + pageMax) % pageMax + 1;
     bodyMc().gotoAndStop(page);
     layer1->removeAllChild(false);
+    myList1 = myList2 = myList3 = nullptr;
     switch (page) {
         case kAchievementsPage: addList1(); break;
         case kHouseholdPage: addList2(); break;
@@ -58,29 +60,33 @@ void CJWin1::addPage(int delta) {
 }
 
 void CJWin1::addList1() {
-    addShelf(kMedals, rowsOf(CJManage::instance().getTypeArray1()), rowClass<CJItem1>, kMedalGrid);
-    addShelf(kPlates, rowsOf(CJManage::instance().getTypeArray2()), rowClass<CJItem1>, kPlateGrid);
+    myList1 = addShelf(kMedals, rowsOf(CJManage::instance().getTypeArray1()), rowClass<CJItem1>, kMedalGrid);
+    myList2 = addShelf(kPlates, rowsOf(CJManage::instance().getTypeArray2()), rowClass<CJItem1>, kPlateGrid);
 }
 
 void CJWin1::addList2() {
-    addShelf(kHomes, rowsOf(CJManage::instance().getHomeListArray()), rowClass<CJItem3>, kCardGrid);
-    addShelf(kCars, rowsOf(CJManage::instance().getCarListArray()), rowClass<CJItem3>, kCardGrid);
-    addShelf(kChildren, rowsOf(CJManage::instance().getChildArray()), rowClass<CJItem2>);
+    myList1 = addShelf(kHomes, rowsOf(CJManage::instance().getHomeListArray()), rowClass<CJItem3>, kCardGrid);
+    myList2 = addShelf(kCars, rowsOf(CJManage::instance().getCarListArray()), rowClass<CJItem3>, kCardGrid);
+    myList3 = addShelf(kChildren, rowsOf(CJManage::instance().getChildArray()), rowClass<CJItem2>);
 }
 
-// This page has a "txt1" of its own, so the other two keep the player's name.
-void CJWin1::addList3() { getTxt("txt1").setHtmlText(life::DataManage::instance().getRoleOverString()); }
+// This page has a "txt1" of its own, so the other two keep the player's name, and a header of its own that shows it.
+void CJWin1::addList3() {
+    getTxt("nameTxt").setText(gameData().name);
+    getTxt("txt1").setHtmlText(life::DataManage::instance().getRoleOverString());
+}
 
-void CJWin1::addShelf(const Shelf& shelf, const life::RowList& records, const RowClass& rowClass,
-                      const std::optional<DragWinCore::Grid>& grid) {
+std::shared_ptr<DragWinCore> CJWin1::addShelf(const Shelf& shelf, const life::RowList& records,
+                                              const RowClass& rowClass, const std::optional<DragWinCore::Grid>& grid) {
     getMc(shelf.empty).setVisible(records.empty());
-    DragWinCore& list = *layer1->addView<DragWinCore>(shelf.area);
+    auto list = layer1->addView<DragWinCore>(shelf.area);
     if (grid) {
-        list.setDataGridList(records, rowClass, *grid);
+        list->setDataGridList(records, rowClass, *grid);
     } else {
-        list.setDataList(records, rowClass);
+        list->setDataList(records, rowClass);
     }
-    getMc(shelf.more).setVisible(list.myItemLayer->height() > shelf.area.height);
+    getMc(shelf.more).setVisible(list->myItemLayer->height() > shelf.area.height);
+    return list;
 }
 
 }  // namespace screens

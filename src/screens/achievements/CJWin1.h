@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +24,11 @@ public:
         std::string_view more;
     };
 
+    /// The scrolling lists of the current page, from the top; null where the page has fewer.
+    std::shared_ptr<DragWinCore> myList1;
+    std::shared_ptr<DragWinCore> myList2;
+    std::shared_ptr<DragWinCore> myList3;
+
 private:
     void addPage(int delta);
     void addList1();
@@ -30,8 +36,8 @@ private:
     void addList3();
 
     /// Lists the records on the shelf, in the grid when one is given, else one under another.
-    void addShelf(const Shelf& shelf, const life::RowList& records, const RowClass& rowClass,
-                  const std::optional<DragWinCore::Grid>& grid = std::nullopt);
+    std::shared_ptr<DragWinCore> addShelf(const Shelf& shelf, const life::RowList& records, const RowClass& rowClass,
+                                          const std::optional<DragWinCore::Grid>& grid = std::nullopt);
 
     int page = 1;
 };

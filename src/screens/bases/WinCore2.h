@@ -46,6 +46,9 @@ public:
 
     /// The standard entrance.
     void addComEffect();
+    /// Makes its card reach at least from top to bottom, so that it hides the windows beneath it. A window that cannot
+    /// grow stays as it is.
+    virtual void cover(double /*top*/, double /*bottom*/) {}
 
 protected:
     /// Two layers above the clip's own content.

@@ -3,7 +3,6 @@
 #include "life/managers/DataManage.h"
 #include "life/managers/GameManage.h"
 #include "runtime/text/TextField.h"
-#include "screens/dialogs/CardLayout.h"
 
 namespace screens {
 
@@ -12,7 +11,7 @@ SummaryWin::SummaryWin(std::string_view className, std::string_view summary)
     addOperation("onRePlay", [] { gameManage().onRePlay(); });
     addMouseEvent();
     getTxt("txt1").setHtmlText(summary);
-    CardLayout(*this, "txt1", CardLayout::Height::FollowsText).fit();
+    layout_.fit();
     addComEffect();
 }
 

@@ -3,13 +3,20 @@
 #include <string_view>
 
 #include "screens/bases/WinCore2.h"
+#include "screens/dialogs/CardLayout.h"
 
 namespace screens {
 
 /// The summary of a life, with a button that revives the player for an advert.
 class SummaryWin : public WinCore2 {
+public:
+    void cover(double top, double bottom) override { layout_.cover(top, bottom); }
+
 protected:
     SummaryWin(std::string_view className, std::string_view summary);
+
+private:
+    CardLayout layout_{*this, "txt1", CardLayout::Height::FollowsText};
 };
 
 /// The summary of a life that has ended. From here the player is revived or goes home.

@@ -17,17 +17,6 @@ namespace {
 constexpr int kActivityHead = 2;
 constexpr int kProposalHead = 3;
 
-/// The answer that she gave to the choice which this window follows; empty when it follows none. Only the right
-/// answer of a choice leads to another window, and the right answer is the first of the options.
-std::string chosenAnswer(const life::YesNoData& data) {
-    const auto& event = data.myEventParameter;
-    if (!event || event->getType5() != life::EventForm::Choice || event->getType() == life::EventType::Child ||
-        event->isRight != life::EventChoice::Right || event->titleABArray.empty()) {
-        return "";
-    }
-    return event->getVariant(life::EventCol::Options, 0);
-}
-
 }  // namespace
 
 YesNoWin::YesNoWin(std::shared_ptr<life::YesNoDialog> dialog)
@@ -72,14 +61,6 @@ void YesNoWin::showTexts() {
     showText(body(), "txt1", data.txt1);
     showText(body(), "txt2", data.txt2);
     showText(body(), "txt4", data.txt4);
-    if (auto* choice = findTxt("choiceTxt")) {
-        const std::string answer = chosenAnswer(data);
-        showText(body(), "choiceTxt", answer.empty() ? "" : "你选了：" + answer);
-        if (answer.empty()) {
-            choice->setVisible(false);
-            layout_.takeRoomOf(*choice);
-        }
-    }
     if (auto* title = findTxt("txt1"); title && data.txt1.empty()) {
         title->setVisible(false);
         layout_.takeRoomOf(*title);

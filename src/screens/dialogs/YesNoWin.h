@@ -22,6 +22,8 @@ public:
     explicit YesNoWin(std::shared_ptr<life::YesNoDialog> dialog);
     ~YesNoWin() override;
 
+    void cover(double top, double bottom) override { layout_.cover(top, bottom); }
+
 private:
     void showHead();
     void showTexts();
@@ -30,7 +32,8 @@ private:
     void showAdvertWait(const std::string& line);
 
     const std::shared_ptr<life::YesNoDialog> dialog_;
-    CardLayout layout_{*this};
+    /// A skin without a body has its whole question in the title.
+    CardLayout layout_{*this, findTxt("txt2") ? "txt2" : "txt1"};
     std::unique_ptr<framework::RadioButtonV1> checkbox_;
 };
 

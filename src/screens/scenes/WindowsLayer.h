@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "life/windows/WindowLayer.h"
 #include "screens/bases/ViewBody.h"
@@ -30,6 +31,15 @@ public:
     void addGameView() override;
     void closeAllWindows() override { removeAllChild(false); }
 
+    /// Opens a pop-up window on top that hides the pop-ups beneath it.
+    template <class Kind, class... Arguments>
+    std::shared_ptr<Kind> addOver(Arguments&&... arguments) {
+        auto window = std::make_shared<Kind>(std::forward<Arguments>(arguments)...);
+        coverBeneath(*window);
+        addChild(window);
+        return window;
+    }
+
 private:
     void showToast(const std::string& text) override;
     void showList(std::shared_ptr<life::ListWindow> list) override;
@@ -40,6 +50,8 @@ private:
 
     /// Adds the window with the standard entrance.
     void addListWin(const std::shared_ptr<WinCore2>& window);
+    /// Lets the window's card reach over the pop-ups that are open, down to the first window that fills the screen.
+    void coverBeneath(WinCore2& window) const;
 };
 
 }  // namespace screens

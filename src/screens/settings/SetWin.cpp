@@ -41,7 +41,7 @@ SetWin::SetWin() : ViewBody("SetUI") {
     addOperation("onExit", [this] { close(); });
     addOperation("onInfo1", [] { windowsLayer().addHelp(HelpWin::kRulesPage); });
     addOperation("onRoleInfo",
-                 [] { windowsLayer().addView<RoleInfoWin>(life::DataManage::instance().getRoleOverString()); });
+                 [] { windowsLayer().addOver<RoleInfoWin>(life::DataManage::instance().getRoleOverString()); });
     addOperation("onBackHome", &SetWin::onBackHome);
     addOperation("onSelectRole", &SetWin::onSelectRole);
     addOperation("onNewGame", &SetWin::onNewGame);
