@@ -3,12 +3,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "bridge/portal/OpenPlatformInterface.h"
 #include "framework/settings/BuildSettings.h"
 #include "life/config/SystemConifg.h"
+#include "runtime/io/Files.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/store/LocalStores.h"
 #include "runtime/system/SystemServices.h"
@@ -60,6 +62,27 @@ TEST_F(Launching, ThePlayerIsToldWhereADamagedStoreWentAndPlaysOn) {
     EXPECT_THAT(textFaults(), testing::IsEmpty());
     tap("notice");
     EXPECT_FALSE(sees(dataFolder()));
+}
+
+TEST_F(Launching, ThePlayerIsToldWhereAStoreWithAStrangeKeyWasKeptAndPlaysOn) {
+    launch();
+    quit();
+    const std::string store = dataFolder() + "/ZUNFA_V21.save";
+    runtime::Bytes bytes = runtime::readFile(store).value();
+    const std::string_view key = "USER_DATA";
+    const auto at = std::search(bytes.begin(), bytes.end(), key.begin(), key.end());
+    ASSERT_NE(at, bytes.end());
+    at[8] = 'B';
+    ASSERT_TRUE(runtime::writeFile(store, bytes));
+
+    launch();
+    EXPECT_TRUE(sees(store + ".damaged-1"));
+    EXPECT_EQ(runtime::readFile(store + ".damaged-1"), bytes);
+    EXPECT_THAT(textFaults(), testing::IsEmpty());
+    tap("notice");
+    EXPECT_FALSE(sees(store));
+    relaunch();
+    EXPECT_FALSE(sees(store));
 }
 
 TEST_F(Launching, ThePlayerIsToldOnceThatSavingFails) {

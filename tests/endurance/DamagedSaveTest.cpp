@@ -121,7 +121,7 @@ TEST(DamagedSave, ATextThatIsNotUtf8IsSavedAsUtf8Again) {
     game.launch();
     game.quit();
     EXPECT_THAT(game.errors, testing::IsEmpty());
-    EXPECT_FALSE(std::filesystem::exists(storeFileIn(game.dataFolder()) + ".damaged-1"));
+    EXPECT_EQ(runtime::readFile(storeFileIn(game.dataFolder()) + ".damaged-1"), bytes) << "the store as it was found";
 
     const runtime::Bytes saved = runtime::readFile(storeFileIn(game.dataFolder())).value();
     EXPECT_FALSE(runtime::mendedCbor(saved)) << "every text of the save is UTF-8";

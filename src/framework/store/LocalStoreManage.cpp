@@ -57,6 +57,19 @@ runtime::StorableMap LocalStoreManage::loadEntries(std::string_view key) {
 
 void LocalStoreManage::remove(std::string_view key) { put(key, nullptr); }
 
+void LocalStoreManage::erase(std::string_view key) {
+    if (const auto& store = instance().myShared) store->erase(key);
+}
+
+std::vector<std::string> LocalStoreManage::keys() {
+    const auto& store = instance().myShared;
+    return store ? store->keys() : std::vector<std::string>();
+}
+
+void LocalStoreManage::keepAside() {
+    if (const auto& store = instance().myShared) store->keepAside();
+}
+
 std::shared_ptr<runtime::Value> LocalStoreManage::shareData(std::string_view key) {
     const auto stored = get(key);
     const auto* shared = dynamic_cast<const SharedTree*>(stored.get());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/RunScope.h"
 #include "runtime/value/Storable.h"
@@ -41,6 +42,13 @@ public:
     static runtime::StorableMap loadEntries(std::string_view key);
     /// Puts an empty value under the key, without flushing.
     static void remove(std::string_view key = kDefaultKey);
+    /// Takes the key itself out of the store, without flushing.
+    static void erase(std::string_view key);
+    /// The keys of the open store.
+    static std::vector<std::string> keys();
+    /// For a store that holds what the game never writes: keeps its file as it was read beside it and tells the
+    /// player where, once. It must come before the first flush.
+    static void keepAside();
     /// The tree under the key itself, so that later flushes write what is changed in it; a false-like value is first
     /// replaced by an empty map. A live record stays in the store, and only a copy of it is given.
     static std::shared_ptr<runtime::Value> shareData(std::string_view key = kDefaultKey);

@@ -1,6 +1,9 @@
 #include "life/state/SlotTable.h"
 
+#include <algorithm>
+
 #include "framework/store/LocalStoreManage.h"
+#include "life/config/SystemConifg.h"
 #include "life/managers/RoleManage.h"
 #include "life/state/GameData.h"
 #include "life/state/UserData.h"
@@ -15,6 +18,25 @@ using runtime::Value;
 constexpr const char* kStoreName = "ZUNFA_V2";
 
 std::string keyOf(int slot) { return runtime::toText(slot); }
+
+bool isSlotKey(std::string_view key) {
+    for (int slot = 1; slot <= SlotTable::kSlots; ++slot) {
+        if (key == keyOf(slot)) return true;
+    }
+    return false;
+}
+
+/// The keys that the game has ever written at the top of its store.
+bool isStoreKey(std::string_view key) {
+    return key == LocalStoreManage::ALL_DATA || key == UserData::USER_DATA || key == LocalStoreManage::kDefaultKey ||
+           key == SystemConifg::GAME_NAME;
+}
+
+/// The keys under which the game saves a record, each with the value of a fresh one. Every version has saved the same.
+template <class Record>
+Value::Map savedForm() {
+    return Record().toValue().map();
+}
 
 /// The fields of a saved life, each still encoded. A long life's diary is most of it, and costly to decode.
 class SavedLife {
@@ -40,9 +62,11 @@ void SlotTable::openStore() {
     LocalStoreManage::instance().init(kStoreName);
     SlotTable& table = GameData::allUserLocalData();
     *table.slots_ = LocalStoreManage::loadEntries(LocalStoreManage::ALL_DATA);
+    const Value install = LocalStoreManage::load(UserData::USER_DATA);
+    table.mendKeys(install);
     LocalStoreManage::save(table.slots_, LocalStoreManage::ALL_DATA);
 
-    userData().loadData(LocalStoreManage::load(UserData::USER_DATA));
+    userData().loadData(install);
     userData().newGame();
     LocalStoreManage::save(UserData::live(), UserData::USER_DATA);
 }
@@ -55,6 +79,48 @@ void SlotTable::resetStore() {
     gameData().onNewGame();
     // Or the store would go on writing the record that has been replaced.
     LocalStoreManage::save(UserData::live(), UserData::USER_DATA);
+}
+
+void SlotTable::mendKeys(const Value& install) {
+    std::vector<std::string> strangeKeys;
+    for (const std::string& key : LocalStoreManage::keys()) {
+        if (!isStoreKey(key)) strangeKeys.push_back(key);
+    }
+    const Value::Map installForm = savedForm<UserData>();
+    const bool strangeInstall = std::any_of(install.map().begin(), install.map().end(),
+                                            [&](const auto& field) { return !installForm.contains(field.first); });
+
+    std::vector<std::string> strangeSlots;
+    std::map<std::string, Value> mendedLives;
+    const Value::Map lifeForm = savedForm<GameData>();
+    for (const auto& [key, stored] : slots_->entries) {
+        if (!isSlotKey(key)) {
+            strangeSlots.push_back(key);
+            continue;
+        }
+        const auto* frozen = dynamic_cast<const runtime::FrozenValue*>(stored.get());
+        if (!frozen) continue;
+        const auto fields = runtime::splitCborMap(frozen->bytes());
+        const auto sameKeys = [&] {
+            return fields->size() == lifeForm.size() &&
+                   std::all_of(fields->begin(), fields->end(),
+                               [&](const auto& field) { return lifeForm.contains(field.first); });
+        };
+        if (!fields || sameKeys()) continue;
+        // What a life lacks comes in as a new life has it, and what it should not have goes.
+        Value::Map life = lifeForm;
+        const Value saved = runtime::parseCbor(frozen->bytes()).value_or(Value());
+        for (const auto& [name, value] : saved.map()) {
+            if (lifeForm.contains(name)) life[name] = value;
+        }
+        mendedLives[key] = std::move(life);
+    }
+    if (strangeKeys.empty() && !strangeInstall && strangeSlots.empty() && mendedLives.empty()) return;
+
+    LocalStoreManage::keepAside();
+    for (const std::string& key : strangeKeys) LocalStoreManage::erase(key);
+    for (const std::string& key : strangeSlots) slots_->entries.erase(key);
+    for (const auto& [key, life] : mendedLives) slots_->entries[key] = std::make_shared<runtime::FrozenValue>(life);
 }
 
 const runtime::Storable* SlotTable::find(int slot) const {

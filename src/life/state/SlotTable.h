@@ -49,6 +49,10 @@ public:
     bool replace(const runtime::Value& table);
 
 private:
+    /// When the store holds a key that the game never writes (at its top, in the table, in the per-install record
+    /// `install` or in a life) or a life that lacks one, keeps the store aside as it was read, then takes those keys
+    /// out and gives the life what it lacks as a new life has it. The per-install record is put right by its next save.
+    void mendKeys(const runtime::Value& install);
     const runtime::Storable* find(int slot) const;
 
     std::shared_ptr<runtime::StorableMap> slots_ = std::make_shared<runtime::StorableMap>();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/value/CborWriter.h"
 #include "runtime/value/Storable.h"
@@ -10,12 +11,15 @@
 namespace runtime {
 
 class LocalStores;
+enum class WriteStep;
 
 /// One named key-value store, kept in one file. It holds what it is given, so a flush writes every live object as it is
 /// at that moment. Get one from LocalStores::open().
 class LocalStore {
 public:
-    /// Reads the store's file. One that cannot be decoded is set aside, and the store starts empty.
+    /// Reads the store's file, or the file that it links to. One that cannot be decoded is set aside, and the store
+    /// starts empty; one that holds a text that is not UTF-8 or a key twice is kept aside (see keepAside()) and read
+    /// mended.
     LocalStore(LocalStores& owner, std::string name);
 
     const std::string& name() const { return name_; }
@@ -23,6 +27,13 @@ public:
     /// What is under the key; an empty pointer for a missing key or an empty value.
     std::shared_ptr<const Storable> get(std::string_view key) const;
     void put(std::string_view key, std::shared_ptr<const Storable> value);
+    /// Removes the key itself, where put() with an empty value would keep it.
+    void erase(std::string_view key);
+    std::vector<std::string> keys() const;
+
+    /// For a file that holds what the game never writes: before its first flush, copies the file as it was read to a
+    /// free name beside it and tells the player where, once. When no copy can be made, the file is never written over.
+    void keepAside();
 
     /// Replaces the file by the present contents, wholly or not at all. False when that failed.
     bool flush();
@@ -33,7 +44,9 @@ public:
 
 private:
     void read();
+    std::string asideName() const;
     void setAside();
+    bool passes(WriteStep step) const;
     bool replaceFile(ByteView bytes) const;
 
     LocalStores& owner_;
@@ -44,8 +57,11 @@ private:
     CborWriter writer_;
     std::size_t persistedSize_ = 0;
     bool failing_ = false;
-    /// The file holds something that could be neither read nor moved, so it must not be written over.
+    /// The file holds something that could be neither read nor moved, or kept aside, so it must not be written over.
     bool fileInTheWay_ = false;
+    /// The file as it was read, until the first flush replaces it.
+    Bytes asRead_;
+    bool keptAside_ = false;
 };
 
 }  // namespace runtime

@@ -1,7 +1,12 @@
 #include "runtime/value/Cbor.h"
 
+#include <algorithm>
 #include <bit>
+#include <deque>
+#include <functional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "runtime/text/Utf8.h"
 #include "runtime/value/CborWriter.h"
@@ -12,7 +17,8 @@ namespace {
 struct Malformed {};
 
 /// Reads the kinds of item that CborWriter writes. Throws Malformed for anything else. A text that is not UTF-8 is
-/// taken with each ill-formed sequence replaced by U+FFFD, so that what was read can be written as standard CBOR again.
+/// taken with each ill-formed sequence replaced by U+FFFD, so that what was read can be written as standard CBOR again;
+/// of a key that a map holds twice, the last entry is taken.
 class CborReader {
 public:
     explicit CborReader(ByteView bytes) : next_(bytes.data()), end_(next_ + bytes.size()) {}
@@ -37,16 +43,59 @@ public:
         std::map<std::string, ByteView> entries;
         while (hasNext(head)) {
             const std::string key = readText(readHead());
-            const std::uint8_t* const start = next_;
-            item(nullptr);
-            entries[key] = ByteView(start, next_);
+            const ByteView value = skipped(0);
+            if (entries.contains(key)) doubled_ = true;
+            entries[key] = value;
         }
         return entries;
     }
 
+    /// Writes the next item with its texts mended and, of a key that a map holds twice, only the last entry. Each item
+    /// within it that needs neither is copied as it is.
+    void mendInto(CborWriter& out, int depth = 0) {
+        if (const auto sound = soundItem(depth)) return out.raw(*sound);
+        const std::uint8_t* const start = next_;
+        Head head = readHead();
+        const ByteView headBytes(start, next_);
+        if (head.major == CborMajor::Text) return out.text(readText(head));
+        if (head.major == CborMajor::List) {
+            out.raw(headBytes);
+            while (hasNext(head)) mendInto(out, depth + 1);
+            return;
+        }
+
+        // Nothing else can hold damage, or it would have been copied.
+        struct Entry {
+            ByteView key;
+            ByteView value;
+        };
+        std::vector<Entry> entries;
+        std::map<std::string, std::size_t> lastOfKey;
+        while (hasNext(head)) {
+            const std::uint8_t* const keyStart = next_;
+            std::string key = readText(readHead());
+            entries.push_back({ByteView(keyStart, next_), skipped(depth + 1)});
+            lastOfKey[std::move(key)] = entries.size() - 1;
+        }
+        const bool open = head.firstByte == CborWriter::kOpenMap;
+        if (open || lastOfKey.size() == entries.size()) {
+            out.raw(headBytes);
+        } else {
+            out.beginMap(lastOfKey.size());
+        }
+        std::vector<bool> kept(entries.size());
+        for (const auto& [key, index] : lastOfKey) kept[index] = true;
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            if (!kept[index]) continue;
+            CborReader(entries[index].key).mendInto(out, depth + 1);
+            CborReader(entries[index].value).mendInto(out, depth + 1);
+        }
+        if (open) out.endOpenMap();
+    }
+
     bool atEnd() const { return next_ == end_; }
-    /// Whether a text read so far was not UTF-8.
-    bool mended() const { return mended_; }
+    /// Whether a text read so far was not UTF-8, or a map held a key twice.
+    bool needsMending() const { return mended_ || doubled_; }
 
 private:
     struct Head {
@@ -81,6 +130,27 @@ private:
         return validUtf8(bytes);
     }
 
+    /// Checks the next item and passes it.
+    ByteView skipped(int depth) {
+        const std::uint8_t* const start = next_;
+        item(nullptr, depth);
+        return {start, next_};
+    }
+
+    /// Passes the next item when nothing in it needs mending; otherwise stays before it.
+    std::optional<ByteView> soundItem(int depth) {
+        const std::uint8_t* const start = next_;
+        const bool mended = std::exchange(mended_, false);
+        const bool doubled = std::exchange(doubled_, false);
+        const ByteView item = skipped(depth);
+        const bool sound = !needsMending();
+        mended_ = mended || mended_;
+        doubled_ = doubled || doubled_;
+        if (sound) return item;
+        next_ = start;
+        return std::nullopt;
+    }
+
     bool hasNext(Head& container) {
         if (container.firstByte != CborWriter::kOpenMap) return container.argument-- > 0;
         if (atEnd() || *next_ != CborWriter::kBreak) return true;
@@ -95,12 +165,40 @@ private:
     }
 
     void map(Head head, Value* tree, int depth) {
+        if (!tree) return checkMap(head, depth);
         Value::Map entries;
         while (hasNext(head)) {
-            const std::string key = readText(readHead());
-            item(tree ? &entries[key] : nullptr, depth);
+            std::string key = readText(readHead());
+            if (entries.contains(key)) doubled_ = true;
+            item(&entries[key], depth);
         }
-        if (tree) *tree = std::move(entries);
+        *tree = std::move(entries);
+    }
+
+    /// Checks a map without keeping anything of it: its keys wait on one stack for all the maps that are open.
+    void checkMap(Head head, int depth) {
+        const std::size_t first = keys_.size();
+        while (hasNext(head)) {
+            keys_.push_back(readKey());
+            item(nullptr, depth);
+        }
+        const auto begin = keys_.begin() + static_cast<std::ptrdiff_t>(first);
+        // A map written from a tree has its keys in order, which shows at once that none is there twice.
+        if (std::adjacent_find(begin, keys_.end(), std::greater_equal<>()) != keys_.end()) {
+            std::sort(begin, keys_.end());
+            if (std::adjacent_find(begin, keys_.end()) != keys_.end()) doubled_ = true;
+        }
+        keys_.erase(begin, keys_.end());
+    }
+
+    /// A key as checkMap() keeps it: in the bytes that are read, or mended in mendedKeys_.
+    std::string_view readKey() {
+        const Head head = readHead();
+        if (head.major != CborMajor::Text) throw Malformed();
+        const std::string_view bytes(reinterpret_cast<const char*>(take(head.argument)), head.argument);
+        if (isUtf8(bytes)) return bytes;
+        mended_ = true;
+        return mendedKeys_.emplace_back(validUtf8(bytes));
     }
 
     static void scalar(const Head& head, Value* tree) {
@@ -121,6 +219,9 @@ private:
     const std::uint8_t* next_;
     const std::uint8_t* end_;
     bool mended_ = false;
+    bool doubled_ = false;
+    std::vector<std::string_view> keys_;
+    std::deque<std::string> mendedKeys_;
 };
 
 }  // namespace
@@ -141,10 +242,11 @@ std::optional<Value> parseCbor(ByteView bytes) try {
     return std::nullopt;
 }
 
-std::optional<std::map<std::string, ByteView>> splitCborMap(ByteView bytes) try {
+std::optional<std::map<std::string, ByteView>> splitCborMap(ByteView bytes, bool* mended) try {
     CborReader reader(bytes);
     auto entries = reader.encodedEntries();
     if (!reader.atEnd()) return std::nullopt;
+    if (mended) *mended = reader.needsMending();
     return entries;
 } catch (const Malformed&) {
     return std::nullopt;
@@ -153,9 +255,10 @@ std::optional<std::map<std::string, ByteView>> splitCborMap(ByteView bytes) try 
 std::optional<Bytes> mendedCbor(ByteView bytes) try {
     CborReader reader(bytes);
     reader.item(nullptr);
-    if (!reader.mended()) return std::nullopt;
-    const auto tree = parseCbor(bytes);
-    return tree ? std::optional(toCbor(*tree)) : std::nullopt;
+    if (!reader.atEnd() || !reader.needsMending()) return std::nullopt;
+    CborWriter writer;
+    CborReader(bytes).mendInto(writer);
+    return Bytes(writer.bytes().begin(), writer.bytes().end());
 } catch (const Malformed&) {
     return std::nullopt;
 }

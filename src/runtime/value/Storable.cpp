@@ -12,15 +12,17 @@ Value Storable::toValue() const {
     return tree ? std::move(*tree) : Value();
 }
 
-std::optional<StorableMap> StorableMap::fromCbor(ByteView encoded) {
-    const auto pieces = splitCborMap(encoded);
+std::optional<StorableMap> StorableMap::fromCbor(ByteView encoded, bool* mended) {
+    bool needsMending = false;
+    const auto pieces = splitCborMap(encoded, &needsMending);
     if (!pieces) return std::nullopt;
+    if (mended) *mended = needsMending;
     StorableMap map;
     for (const auto& [key, bytes] : *pieces) {
         if (bytes.front() == CborWriter::kNull) {
             map.entries[key] = nullptr;
-        } else if (const auto mended = mendedCbor(bytes)) {
-            map.entries[key] = std::make_shared<FrozenValue>(ByteView(*mended));
+        } else if (const auto mendedBytes = needsMending ? mendedCbor(bytes) : std::nullopt) {
+            map.entries[key] = std::make_shared<FrozenValue>(ByteView(*mendedBytes));
         } else {
             map.entries[key] = std::make_shared<FrozenValue>(bytes);
         }

@@ -26,7 +26,8 @@ class StorableMap : public Storable {
 public:
     StorableMap() = default;
     /// The entries of an encoded map, each frozen, or an empty pointer for an empty value. Nothing when it is no map.
-    static std::optional<StorableMap> fromCbor(ByteView encoded);
+    /// What needs mending is mended as mendedCbor() mends it, and `mended`, when given, tells whether anything did.
+    static std::optional<StorableMap> fromCbor(ByteView encoded, bool* mended = nullptr);
     /// The same for the present state of `source`; empty when that is no map.
     static StorableMap frozenEntriesOf(const Storable& source);
 

@@ -107,6 +107,77 @@ TEST_F(LocalStoreTest, EachDamagedStoreIsKeptAsideAndThePlayerIsToldWhere) {
     }
 }
 
+TEST_F(LocalStoreTest, AStoreWithATextMendedOrAKeyTwiceIsKeptAsideAndLoadsMended) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Value loaded;
+    };
+    const std::vector<Case> cases{
+        {"a key twice at the top", "\xA2\x63key\x61\x61\x63key\x61\x62", "b"},
+        {"a key twice within", "\xA1\x63key\xBF\x61x\x01\x61x\x02\xFF", Value::Map{{"x", 2}}},
+        {"a text that is not UTF-8", "\xA1\x63key\x62\x61\xF7", "a\uFFFD"},
+    };
+    int number = 0;
+    for (const auto& [what, damaged, loaded] : cases) {
+        folder.write("saves/life.save", damaged);
+        const std::string aside = folder / ("saves/life.save.damaged-" + toText(++number));
+        {
+            Copy game;
+            EXPECT_EQ(game.load(), loaded) << what;
+            EXPECT_EQ(folder.read("saves/life.save.damaged-" + toText(number)), damaged) << what;
+            EXPECT_EQ(game.notices.size(), 1U) << what;
+            EXPECT_TRUE(!game.notices.empty() && game.notices[0].ends_with("\n" + aside)) << what;
+            game.store()->keepAside();
+            EXPECT_EQ(game.notices.size(), 1U) << what;
+            EXPECT_TRUE(game.store()->flush());
+        }
+        // What was mended is written mended, so it is told once.
+        Copy again;
+        EXPECT_EQ(again.load(), loaded) << what;
+        EXPECT_TRUE(again.notices.empty()) << what;
+        EXPECT_FALSE(std::filesystem::exists(folder / ("saves/life.save.damaged-" + toText(number + 1)))) << what;
+    }
+}
+
+TEST_F(LocalStoreTest, AStoreThatCannotBeKeptAsideIsNeverWrittenOver) {
+    const std::string damaged = "\xA2\x63key\x61\x61\x63key\x61\x62";
+    folder.write("saves/life.save", damaged);
+    Copy game;
+    game.stores.failsAt = [](WriteStep step) { return step == WriteStep::Write; };
+    EXPECT_EQ(game.load(), "b");
+    ASSERT_FALSE(game.notices.empty());
+    EXPECT_TRUE(game.notices[0].ends_with("\n" + folder / "saves/life.save")) << game.notices[0];
+    EXPECT_FALSE(std::filesystem::exists(folder / "saves/life.save.damaged-1"));
+    game.stores.failsAt = nullptr;
+    EXPECT_FALSE(game.save("new"));
+    EXPECT_EQ(folder.read("saves/life.save"), damaged);
+}
+
+TEST_F(LocalStoreTest, AStoreThatIsALinkIsWrittenWhereItLeads) {
+    folder.write("elsewhere/life.save", "not a save");
+    std::filesystem::create_directories(folder / "saves");
+    std::filesystem::create_symlink("../elsewhere/life.save", folder / "saves/life.save");
+    {
+        Copy game;
+        EXPECT_TRUE(game.load().isNull());
+        // Even a damaged store is kept aside where it is.
+        ASSERT_EQ(game.notices.size(), 1U);
+        EXPECT_TRUE(game.notices[0].ends_with(std::filesystem::canonical(folder / "elsewhere").string() +
+                                              "/life.save.damaged-1"));
+        EXPECT_EQ(folder.read("elsewhere/life.save.damaged-1"), "not a save");
+        EXPECT_TRUE(game.save("first"));
+        EXPECT_TRUE(game.save("second"));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "saves/life.save"));
+    EXPECT_EQ(Copy().load(), "second");
+    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere/life.save.new"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "saves/life.save.new"));
+    const std::string written = folder.read("elsewhere/life.save");
+    EXPECT_EQ(written, folder.read("saves/life.save"));
+    EXPECT_NE(written.find("second"), std::string::npos);
+}
+
 TEST_F(LocalStoreTest, ASecondCopyIsLockedOutUntilTheFirstEnds) {
     {
         Copy first;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "runtime/value/Cbor.h"
 #include "runtime/value/CborWriter.h"
@@ -112,6 +113,104 @@ TEST(Value, ATextThatIsNotUtf8IsReadMended) {
     store->encode(writer);
     EXPECT_EQ(Bytes(writer.bytes().begin(), writer.bytes().end()), toCbor(mended));
     EXPECT_FALSE(mendedCbor(toCbor(sound))) << "a sound value is kept as its bytes";
+}
+
+/// A map of slots as the store writes one: its entries are records, which are written as open maps.
+struct Slots {
+    CborWriter writer;
+    std::vector<Bytes> slots;
+
+    Slots& slot(std::string_view key, const std::function<void(CborWriter&)>& fields) {
+        CborWriter slot;
+        slot.beginOpenMap();
+        fields(slot);
+        slot.endOpenMap();
+        slots.emplace_back(slot.bytes().begin(), slot.bytes().end());
+        writer.text(key);
+        writer.raw(slots.back());
+        return *this;
+    }
+    Bytes bytes() const { return {writer.bytes().begin(), writer.bytes().end()}; }
+};
+
+TEST(Value, OnlyWhatHoldsDamageIsMendedAndTheRestKeepsItsBytes) {
+    const auto sound = [](CborWriter& life) {
+        life.text("name");
+        life.text("栀屿");
+        life.text("months");
+        life.integer(30);
+    };
+    Slots damaged;
+    damaged.writer.beginMap(4);
+    damaged.slot("1", sound)
+        .slot("2",
+              [](CborWriter& life) {
+                  life.text("name");
+                  life.text("阿\xF7");
+                  life.text("months");
+                  life.integer(2);
+              })
+        .slot("3",
+              [](CborWriter& life) {
+                  life.text("months");
+                  life.integer(5);
+                  life.text("months");
+                  life.integer(6);
+              })
+        .slot("4", sound);
+
+    // The slots that hold no damage, the order of the fields and the open maps are kept.
+    Slots mended;
+    mended.writer.beginMap(4);
+    mended.slot("1", sound)
+        .slot("2",
+              [](CborWriter& life) {
+                  life.text("name");
+                  life.text("阿\uFFFD");
+                  life.text("months");
+                  life.integer(2);
+              })
+        .slot("3",
+              [](CborWriter& life) {
+                  life.text("months");
+                  life.integer(6);
+              })
+        .slot("4", sound);
+    EXPECT_EQ(mendedCbor(damaged.bytes()), mended.bytes());
+    EXPECT_EQ(parseCbor(damaged.bytes()), parseCbor(mended.bytes()));
+    EXPECT_FALSE(mendedCbor(mended.bytes()));
+
+    bool needed = false;
+    const auto store = StorableMap::fromCbor(damaged.bytes(), &needed);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(needed);
+    CborWriter rewritten;
+    store->entries.at("4")->encode(rewritten);
+    EXPECT_EQ(Bytes(rewritten.bytes().begin(), rewritten.bytes().end()), damaged.slots[3]);
+    ASSERT_TRUE(StorableMap::fromCbor(mended.bytes(), &needed));
+    EXPECT_FALSE(needed);
+
+    // A key twice in a map of open length, and at the top, where the store's entries are split.
+    Slots twice;
+    twice.writer.beginOpenMap();
+    twice.slot("1", sound).slot("1", [](CborWriter& life) {
+        life.text("x");
+        life.text("x");
+        life.text("x");
+        life.null();
+    });
+    twice.writer.endOpenMap();
+    const Value last = Value::Map{{"1", Value::Map{{"x", nullptr}}}};
+    EXPECT_EQ(parseCbor(twice.bytes()), last);
+    const auto once = mendedCbor(twice.bytes());
+    ASSERT_TRUE(once);
+    EXPECT_EQ(parseCbor(*once), last);
+    EXPECT_FALSE(mendedCbor(*once));
+    const Bytes twiceBytes = twice.bytes();
+    const auto split = splitCborMap(twiceBytes, &needed);
+    ASSERT_TRUE(split);
+    EXPECT_TRUE(needed);
+    EXPECT_EQ(parseCbor(split->at("1")), (Value::Map{{"x", nullptr}}));
 }
 
 TEST(Value, DamagedJsonIsRefusedOrReadsBack) {
