@@ -102,7 +102,7 @@ TEST(Autoplay, TheReportCountsLinesSaidAgainAndTheMonthsThatEveryLifeShares) {
     }
     std::ostringstream beats;
     writeReport(beats, lives);
-    EXPECT_NE(beats.str().find("ok    events at the same age and month in most lives (at most 48): 1\n"),
+    EXPECT_NE(beats.str().find("ok    events at the same age and month in most lives (at most 16): 1\n"),
               std::string::npos);
     EXPECT_NE(beats.str().find("  05-events " + std::to_string(wide) + " [25岁1月] in 12 of 20 lives: "),
               std::string::npos)
@@ -117,8 +117,8 @@ TEST(Autoplay, TheReportCountsLinesSaidAgainAndTheMonthsThatEveryLifeShares) {
                   .twice = {{"m31\t咸了。", 4}}},
                  {.endAge = 40, .months = 1, .again = {{"m22\t拍了一下午。", 100}}}});
     for (const char* line :
-         {"ok    lines again within two years, in a life that reaches 60 (at most 260): 3\n",
-          "MISS  lines twice in one month, in a life (at most 2): 3\n",
+         {"ok    lines again within two years, in a life that reaches 60 (at most 122): 3\n",
+          "MISS  lines twice in one month, in a life (at most 0.75): 3\n",
           "again within two years in a life that reaches 60, 6 times in 2 lives; the lines that do "
           "it most:\n       4  06-messages 28: 摇了三百杯。\n       2  05-events 55: 海边。\n  twice",
           "       9  06-messages 31: 咸了。\n"}) {

@@ -36,16 +36,16 @@ constexpr int kSeldom = 200;
 /// A life that reaches this age is long: its lines are counted against coming back within two years.
 constexpr int kLongLife = 60;
 /// The most times that a long life may meet a line of the workbook's choosing again within two years of its last
-/// showing, on average.
-constexpr double kMostAgainWithinTwoYears = 260;
-/// The most times that a line may stand once more in the same month, in a life on average.
-constexpr double kMostTwiceInAMonth = 2;
+/// showing, on average: half of the 244 that the sheets gave before the everyday lines were written anew.
+constexpr double kMostAgainWithinTwoYears = 122;
+/// The most times that a line may stand once more in the same month, in a life on average: half of the 1.5 of before.
+constexpr double kMostTwiceInAMonth = 0.75;
 /// An event that falls at the same age and month in this share, in percent, of at least kLeastLivesForABeat lives
 /// that see it, is a beat that every life meets alike.
 constexpr double kSameMonthShare = 60;
 constexpr int kLeastLivesForABeat = 20;
-/// The most such beats.
-constexpr int kMostSameMonthBeats = 48;
+/// The most such beats. Those left belong to the first year at the university or follow their cause by design.
+constexpr int kMostSameMonthBeats = 16;
 constexpr std::size_t kMostEchoesListed = 25;
 
 std::string rounded(double number) { return toText(runtime::toInt64(number + 0.5)); }
