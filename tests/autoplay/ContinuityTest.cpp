@@ -264,11 +264,44 @@ TEST(Continuity, TheSummaryHasNoZeroAndNoPayOfAJobLeft) {
     }
 }
 
+TEST(Continuity, EachVariantOfAnActivitysLineTellsWhatSheDid) {
+    const auto rules = ContinuityRules::parse("tells m87-88 \"咨询\" \"心理\"\ntells m31 \"锅\"");
+    const std::map<int, std::vector<std::string>> sheet{{87, {"咨询师给你倒了杯水。", "窗台上的绿萝又长了一截。"}},
+                                                        {88, {"你在心理室坐了一下午。"}},
+                                                        {31, {"锅烧干了。", "红烧肉做咸了。"}}};
+    const auto untold = findUntold(rules, [&](const RowRef& row) {
+        const auto found = sheet.find(row.row);
+        return found == sheet.end() ? std::vector<std::string>{} : found->second;
+    });
+    EXPECT_EQ(untold,
+              (std::vector<std::string>{"06-messages 87: 窗台上的绿萝又长了一截。", "06-messages 31: 红烧肉做咸了。"}));
+    // A row without a text tells nothing.
+    EXPECT_EQ(findUntold(rules, [](const RowRef&) { return std::vector<std::string>{}; }).size(), 3u);
+}
+
 TEST(Continuity, RulesThatCannotBeReadAreRefusedWithTheirLine) {
-    for (const char* rules : {"follow e273", "season \"雪\" 13", "memory x5", "recall e1 \"open", "weather e1",
-                              "after e204", "needs sleepy e1", "needs age:30 e1", "needs age:60-20 e1",
-                              "needs height:1-2 e1", "needs job", "once", "needs attr:170 e1", "needs attr:170:5-1 e1",
-                              "needs attr:x:1-2 e1", "needs husband: e1", "summary-tells \"jz\"", "game-word 名姝"}) {
+    for (const char* rules : {"follow e273",
+                              "season \"雪\" 13",
+                              "memory x5",
+                              "recall e1 \"open",
+                              "weather e1",
+                              "after e204",
+                              "needs sleepy e1",
+                              "needs age:30 e1",
+                              "needs age:60-20 e1",
+                              "needs height:1-2 e1",
+                              "needs job",
+                              "once",
+                              "needs attr:170 e1",
+                              "needs attr:170:5-1 e1",
+                              "needs attr:x:1-2 e1",
+                              "needs husband: e1",
+                              "summary-tells \"jz\"",
+                              "game-word 名姝",
+                              "tells m87",
+                              "tells \"咨询\"",
+                              "tells e87 \"咨询\"",
+                              "tells m87 \"咨询\" m88"}) {
         EXPECT_THROW(ContinuityRules::parse(std::string("# first\n") + rules), std::runtime_error) << rules;
     }
     try {

@@ -470,7 +470,42 @@ std::vector<std::string> textsOf(const std::vector<std::string>& words) {
     return texts;
 }
 
+/// "tells m87 m88 "咨询" "心理"": the rows, then the words that each of their variants holds one of.
+ContinuityRules::Tells tellsOf(const std::vector<std::string>& words) {
+    ContinuityRules::Tells tells;
+    for (std::size_t at = 1; at < words.size(); ++at) {
+        if (isQuoted(words[at])) {
+            tells.words.push_back(words[at].substr(1));
+            continue;
+        }
+        if (!tells.words.empty()) throw std::runtime_error("the rows come before the words: " + words[at]);
+        for (const RowRef& row : rowsOf(words[at])) {
+            if (row.sheet != 'm') throw std::runtime_error("only a message's variants tell: " + words[at]);
+            tells.rows.insert(row);
+        }
+    }
+    if (tells.rows.empty() || tells.words.empty()) throw std::runtime_error("tells needs its rows and its words");
+    return tells;
+}
+
 }  // namespace
+
+std::vector<std::string> findUntold(const ContinuityRules& rules,
+                                    const std::function<std::vector<std::string>(const RowRef&)>& variantsOf) {
+    std::vector<std::string> untold;
+    for (const auto& tells : rules.tells) {
+        for (const RowRef& row : tells.rows) {
+            const auto variants = variantsOf(row);
+            if (variants.empty()) untold.push_back("06-messages " + std::to_string(row.row) + ": no text");
+            for (const std::string& variant : variants) {
+                if (std::none_of(tells.words.begin(), tells.words.end(),
+                                 [&](const auto& word) { return contains(variant, word); }))
+                    untold.push_back("06-messages " + std::to_string(row.row) + ": " + variant);
+            }
+        }
+    }
+    return untold;
+}
 
 bool ContinuityRules::Need::isOf(const Seen& seen) const {
     return rows.contains(seen.source) ||
@@ -561,6 +596,8 @@ ContinuityRules ContinuityRules::parse(const std::string& text) {
                 rules.firstTimes.push_back(text(1));
             } else if (kind == "summary-never") {
                 rules.summaryNever.push_back(text(1));
+            } else if (kind == "tells") {
+                rules.tells.push_back(tellsOf(words));
             } else if (kind == "name") {
                 for (std::size_t at = 2; at < words.size(); ++at) rules.aliases[text(1)].push_back(text(at));
             } else {

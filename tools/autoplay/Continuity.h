@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -133,6 +134,13 @@ public:
     std::map<std::string, std::vector<std::string>> aliases;
     /// The attributes that needs ask about.
     std::set<int> attributes;
+    /// Rows of the messages sheet whose every variant holds one of the words: the diary shows no activity's title,
+    /// so the line itself tells what she did or where.
+    struct Tells {
+        std::set<RowRef> rows;
+        std::vector<std::string> words;
+    };
+    std::vector<Tells> tells;
 };
 
 /// The end of a life as the summary check needs it.
@@ -176,6 +184,11 @@ Echoes findEchoes(const ContinuityRules& rules, const std::vector<Seen>& diary);
 std::vector<std::string> findBreaks(const ContinuityRules& rules, const Chronicle& chronicle,
                                     const std::vector<Seen>& diary, const std::map<int, std::string>& friends,
                                     const LifeEnd& end, const ScreenWords& screens = {});
+
+/// The variants, as "06-messages ROW: text", that hold none of the words that their row must tell by. `variantsOf`
+/// gives a row's variants.
+std::vector<std::string> findUntold(const ContinuityRules& rules,
+                                    const std::function<std::vector<std::string>(const RowRef&)>& variantsOf);
 
 /// The kinds of break, in the order in which the report lists them.
 const std::vector<std::string>& breakKinds();
