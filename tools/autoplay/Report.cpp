@@ -36,10 +36,11 @@ constexpr int kSeldom = 200;
 /// A life that reaches this age is long: its lines are counted against coming back within two years.
 constexpr int kLongLife = 60;
 /// The most times that a long life may meet a line of the workbook's choosing again within two years of its last
-/// showing, on average: half of the 244 that the sheets gave before the everyday lines were written anew.
-constexpr double kMostAgainWithinTwoYears = 122;
-/// The most times that a line may stand once more in the same month, in a life on average: half of the 1.5 of before.
-constexpr double kMostTwiceInAMonth = 0.75;
+/// showing, on average. A message draws a way of saying it that the diary has not said in two years, so a line comes
+/// back that soon only from a pool too small for how often she meets it, or from two rows that say the same.
+constexpr double kMostAgainWithinTwoYears = 3;
+/// The most times that a line may stand once more in the same month, in a life on average: none.
+constexpr double kMostTwiceInAMonth = 0;
 /// An event that falls at the same age and month in this share, in percent, of at least kLeastLivesForABeat lives
 /// that see it, is a beat that every life meets alike.
 constexpr double kSameMonthShare = 60;
