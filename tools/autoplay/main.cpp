@@ -107,6 +107,10 @@ void checkTells(const Workbook& workbook) {
     const auto untold = findUntold(*ContinuityRules::current(), [](const RowRef& row) {
         std::vector<std::string> variants;
         const life::MessageParameter message(row.row);
+        // A row with a diary text of its own writes that, whichever variant its box showed.
+        const std::string& diary = message.getSheetString(life::MessageCol::Diary);
+        if (!diary.empty() && message.getSheetNumber(life::MessageCol::Diary) != 1)
+            return std::vector{plainText(diary)};
         for (const std::string& variant : message.getArrayInfoID()) {
             if (!variant.empty()) variants.push_back(plainText(variant));
         }
