@@ -47,7 +47,9 @@ private:
     std::string asideName() const;
     void setAside();
     bool passes(WriteStep step) const;
-    bool replaceFile(ByteView bytes) const;
+    /// Writes the file under a temporary name beside it, syncs it and renames it into place, so that it is whole or as
+    /// it was.
+    bool replaceFile(const std::string& path, ByteView bytes) const;
 
     LocalStores& owner_;
     std::string name_;
