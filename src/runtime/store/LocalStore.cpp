@@ -139,9 +139,10 @@ bool LocalStore::replaceFile(const std::string& path, ByteView bytes) const {
     if (!passes(WriteStep::Create)) return false;
     // One that a kill left behind is written over, but never through a link.
     FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
-    const bool replaced = file && passes(WriteStep::Write) && file.writeAll(bytes) &&  //
-                          passes(WriteStep::Sync) && ::fsync(file.number()) == 0 &&    //
-                          passes(WriteStep::Close) && file.close() &&                  //
+    if (!file) return false;
+    const bool replaced = passes(WriteStep::Write) && file.writeAll(bytes) &&        //
+                          passes(WriteStep::Sync) && ::fsync(file.number()) == 0 &&  //
+                          passes(WriteStep::Close) && file.close() &&                //
                           passes(WriteStep::Rename) && ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!replaced) {
         ::unlink(temporary.c_str());
