@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "runtime/value/Value.h"
 
@@ -18,6 +19,11 @@ struct KeyForm {
         Value initial;
     };
     using KeyTest = bool (*)(std::string_view key);
+    /// Found by a key in the bytes, with no text made of it.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
 
     /// The form of a list or map of entries that share one form, of which a map's keys each pass `keyFits` (any key,
     /// when it is empty); empty when nothing in it would be checked. It lasts as long as the program.
@@ -26,7 +32,7 @@ struct KeyForm {
     /// A record: a map with exactly the keys in `fields`, or, for a partial one, with some of them.
     bool record = false;
     bool partial = false;
-    std::map<std::string, Field, std::less<>> fields;
+    std::unordered_map<std::string, Field, TextHash, std::equal_to<>> fields;
     /// Otherwise a list or map whose entries each have this form.
     const KeyForm* entries = nullptr;
     KeyTest keyFits = nullptr;
