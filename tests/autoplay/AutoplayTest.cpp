@@ -117,8 +117,8 @@ TEST(Autoplay, TheReportCountsLinesSaidAgainAndTheMonthsThatEveryLifeShares) {
                   .twice = {{"m31\t咸了。", 4}}},
                  {.endAge = 40, .months = 1, .again = {{"m22\t拍了一下午。", 100}}}});
     for (const char* line :
-         {"ok    lines again within two years, in a life that reaches 60 (at most 122): 3\n",
-          "MISS  lines twice in one month, in a life (at most 0.75): 3\n",
+         {"ok    lines again within two years, in a life that reaches 60 (at most 3): 3\n",
+          "MISS  lines twice in one month, in a life (at most 0): 3\n",
           "again within two years in a life that reaches 60, 6 times in 2 lives; the lines that do "
           "it most:\n       4  06-messages 28: 摇了三百杯。\n       2  05-events 55: 海边。\n  twice",
           "       9  06-messages 31: 咸了。\n"}) {
