@@ -125,6 +125,7 @@ void checkEvent(const CheckedRow& row) {
     row.oneOf(EventCol::Trigger, {RunType::Month, RunType::AfterActivity, RunType::AfterMessage, RunType::Characters});
     row.oneOf(EventCol::Outcome, {0, EventOutcome::EndsLife, EventOutcome::OnPlayer});
     row.oneOf(EventCol::RunLimit, {0, 1});
+    row.oneOf(EventCol::YearlyCustom, {0, 1});
     row.oneOf(EventCol::Advert,
               {EventAdvert::None, EventAdvert::DoubleGains, EventAdvert::CutLoss, EventAdvert::RescueMarriage});
     checkTiming(row);
@@ -143,6 +144,10 @@ void checkEvent(const CheckedRow& row) {
     }
     if (row.getSheetInt(EventCol::Unlocks) != 0) {
         row.expect(row.getSheetInt(EventCol::RunLimit) == 1, EventCol::RunLimit, "a friend must be met only once");
+    }
+    if (row.getSheetInt(EventCol::YearlyCustom) == 1) {
+        row.expect(row.getSheetInt(EventCol::RunLimit) == 0, EventCol::YearlyCustom,
+                   "a yearly custom must be able to come again");
     }
     if (row.getType() == EventType::Child) checkChildEvent(row);
     if (row.getType() == EventType::Proposal && !isChildsHint(row.id)) {
