@@ -156,7 +156,7 @@ void shootEvents(Tour& tour) {
 }  // namespace
 
 void dialogs(Tour& tour) {
-    tour.beginLifeAt(26, 12);
+    tour.liveTo(autoplay::Strategy::Career, 26, 12);
     tour.press("onNext");
     tour.shootAndClose("reminder");
     tour.press("onModel");
@@ -181,7 +181,7 @@ void dialogs(Tour& tour) {
 }
 
 void boxes(Tour& tour) {
-    tour.beginLifeAt(26);
+    tour.liveTo(autoplay::Strategy::Career, 26);
     tour.press("onModel");
     tour.press("btn/onOK");
     tour.shootAndClose("shortfall");

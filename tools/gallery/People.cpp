@@ -91,7 +91,7 @@ void shootBook(Tour& tour, const std::string& name) {
 }  // namespace
 
 void friends(Tour& tour) {
-    tour.beginLifeAt(26);
+    tour.liveTo(autoplay::Strategy::Career, 26);
     const Person man = know(kMan, 70);
     tour.visit(man);
     tour.shoot("man");
@@ -137,7 +137,7 @@ void friends(Tour& tour) {
 }
 
 void family(Tour& tour) {
-    tour.beginLifeAt(30);
+    tour.liveTo(autoplay::Strategy::Career, 30);
     const Person man = systemData().myFriendParameter = know(kMan, 90);
     const auto proposal = EventParameter::getData(man->getSheetInt(RoleCol::Proposal));
     proposal->myFriendParameter = man;

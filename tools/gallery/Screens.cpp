@@ -1,7 +1,6 @@
 // The way into a life, the status screen and its lists, the gem board and the tools of a debug build.
 
 #include <algorithm>
-#include <tuple>
 
 #include "bridge/platform/PlatformAttribute.h"
 #include "gem/bases/Shared.h"
@@ -22,6 +21,7 @@
 #include "runtime/core/Random.h"
 #include "runtime/display/Clip.h"
 #include "runtime/movie/SymbolDomain.h"
+#include "screens/dialogs/GameOver.h"
 #include "tests/support/GemPlayer.h"
 #include "tools/gallery/Chapters.h"
 
@@ -30,12 +30,15 @@ namespace {
 
 using namespace life;
 using namespace support;
+using autoplay::Strategy;
 using runtime::toText;
 
 constexpr int kThemes = 3;
 /// The next-level window slides in for a second, and then the next board begins.
 constexpr double kNextLevelInMilliseconds = 850;
 constexpr double kNextLevelGoneMilliseconds = 1000;
+/// The months that a life of 80 may still have.
+constexpr int kMostMonthsLeft = 12 * 30;
 
 /// For what is gone again before the driver has made a step.
 void shootSymbol(Tour& tour, const char* symbol, const std::string& name) {
@@ -114,7 +117,7 @@ void entrance(Tour& tour) {
 }
 
 void status(Tour& tour) {
-    tour.beginLifeAt(20);
+    tour.liveTo(Strategy::Career, 20);
     for (const int type : {ActivityType::PartTime, ActivityType::Plain, ActivityType::Course}) tour.takeUp(type);
     for (int theme = kThemes; theme >= 1; --theme) {
         tour.press("onSet");
@@ -125,10 +128,8 @@ void status(Tour& tour) {
         tour.shoot("list-theme-" + toText(theme));
         tour.dismiss();
     }
-    tour.passMonths(1);
-    setDate(34, 5);
-    broadcastStateChange();
 
+    tour.liveTo(Strategy::Career, 34);
     tour.press("onSet");
     tour.shoot("settings");
     for (const auto& [button, name] :
@@ -149,32 +150,23 @@ void status(Tour& tour) {
     tour.shoot("advert-too-soon");
     tour.pressText("可观看广告");
 
-    // Years go by a month at a time, and the tap on "下个月" takes the mark off the last menu button she chose. Her
-    // health wanes, her parents hear from her less often, and the March of 50 and of 70 each take stamina for good.
-    tour.passMonths(1);
-    constexpr int kStaminaCuts[] = {50, 70};
-    for (const auto& [age, health, father, mother] : {std::tuple{40, 82, 52, 58}, {60, 71, 38, 45}, {80, 58, 24, 31}}) {
-        for (const int cut : kStaminaCuts) {
-            if (gameData().year >= cut || age < cut) continue;
-            // Into the March that lowers the cap, and on into the month that refills stamina up to it.
-            setDate(cut, 2);
-            tour.passMonths(2);
-        }
-        setDate(age, 5);
-        setValue(Attr::Health, health);
-        setValue(Attr::FatherRelation, father);
-        setValue(Attr::MotherRelation, mother);
-        broadcastStateChange();
+    for (const int age : {40, 60, 80}) {
+        tour.liveTo(Strategy::Career, age);
         tour.shoot("aged-" + toText(age));
     }
-    setValue(Attr::Health, 0);
-    tour.endMonth();
-    tour.dismissUntil("GameOverUI");
+    // From 80 she only ends the months, and her luck is what the game gives her, until her life ends.
+    runtime::Random::instance().setSource({});
+    for (int months = 0; tour.topWindow() != screens::GameOver::NAME; ++months) {
+        if (months == kMostMonthsLeft) throw DriverError("her life does not end");
+        tour.endMonth();
+        while (tour.topWindow() != screens::GameOver::NAME && tour.dismiss()) {
+        }
+    }
     tour.shoot("life-over");
 }
 
 void lists(Tour& tour) {
-    tour.beginLifeAt(32);
+    tour.liveTo(autoplay::Strategy::Career, 32);
     tour.press("onGold");
     tour.pressRow("我的资产");
     tour.shootAndClose("empty");
@@ -206,7 +198,7 @@ void lists(Tour& tour) {
 }
 
 void shop(Tour& tour) {
-    tour.beginLifeAt(26);
+    tour.liveTo(Strategy::Career, 26);
     setValue(Attr::Coupons, userData().cash = 12);
     tour.press("onStore");
     tour.pressRow(GiftParameter(GiftId::FirstShopItem).getName1());
@@ -224,11 +216,9 @@ void shop(Tour& tour) {
 }
 
 void gems(Tour& tour) {
-    tour.beginLifeAt(30, 10);
-    tour.takeUp(ActivityType::Rental);
-    tour.openActivity(findActivity(ActivityType::Business));
-    tour.press("btn/onOK");
-    tour.dismissUntil();
+    // The sale comes with the end of October to a woman who runs a business.
+    tour.liveUntil(Strategy::Business, "a business of her own in October",
+                   [] { return gameData().runsBusiness() && gameData().month == 10; });
     tour.endMonth();
     tour.dismissUntilText(WrokParameter(ActivityId::MiniGame).getName1());
     tour.shoot("invitation");
@@ -268,11 +258,11 @@ void gems(Tour& tour) {
 void debug(Tour& tour) {
     tour.scrolling = {"txt1", "txt2", "txt3", "txt4"};
     tour.options.debug = true;
-    tour.beginLifeAt(25);
-    // A month of her own at 25, so that the diary tells of it.
-    tour.passMonths(1);
+    tour.liveUntil(Strategy::Family, "a man she knows at 25", [] {
+        return gameData().year >= 25 && hasSomeone([](const FriendParameter& man) { return man.isBoyFriend(); });
+    });
     tour.shoot("play");
-    tour.visit(know(kMan));
+    tour.visit(someone([](const FriendParameter& man) { return man.isBoyFriend(); }));
     tour.shoot("friend");
     tour.dismissUntil();
     tour.press("onCJ");

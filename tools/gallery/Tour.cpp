@@ -1,14 +1,20 @@
 #include "tools/gallery/Tour.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "life/records/Attr.h"
+#include "life/records/FriendParameter.h"
+#include "life/state/GameData.h"
 #include "life/state/Shared.h"
 #include "life/windows/WindowLayer.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/text/TextField.h"
+#include "runtime/value/Cbor.h"
+#include "tests/support/LivedLife.h"
 
 namespace gallery {
 namespace {
@@ -21,6 +27,8 @@ constexpr runtime::Point kPageHead{240, 280};
 constexpr int kPageDragFrames = 90;
 /// More than any list of the game has, so that a screen that never comes to rest ends the list.
 constexpr int kMostPages = 20;
+/// The lives that are tried for a state before the chapter gives up on it.
+constexpr std::uint64_t kSeedsTried = 6;
 
 /// The texts on the screen and their heights, so that a list that has moved by less than a page counts as moved.
 std::vector<std::pair<std::string, long>> textsAndPlaces(const Tour& tour) {
@@ -31,26 +39,49 @@ std::vector<std::pair<std::string, long>> textsAndPlaces(const Tour& tour) {
 
 }  // namespace
 
+support::Person someone(const std::function<bool(const life::FriendParameter&)>& fits) {
+    for (const support::Person& person : life::gameData().roleList) {
+        if (fits(*person)) return person;
+    }
+    throw support::DriverError("nobody in her life is the one wanted");
+}
+
+bool hasSomeone(const std::function<bool(const life::FriendParameter&)>& fits) {
+    return std::ranges::any_of(life::gameData().roleList, [&](const auto& person) { return fits(*person); });
+}
+
 Tour::Tour(std::string folder, std::string chapter)
     : Player(static_cast<GameDriver&>(*this)), folder_(std::move(folder)), chapter_(std::move(chapter)) {
     onError = [this](const std::string& line) { faults_.push_back(chapter_ + ": " + line); };
 }
 
-void Tour::beginLifeAt(int age, int month) {
-    namespace Attr = life::Attr;
-    beginLife();
-    support::withoutLuck();
-    passMonths(1);
-    support::setDate(age, month);
-    for (const auto& [attribute, value] : {std::pair{Attr::Money, 1'286'000},
-                                           {Attr::Health, 86},
-                                           {Attr::Mood, 72},
-                                           {Attr::Charm, 91},
-                                           {Attr::Intelligence, 124},
-                                           {Attr::EmotionalIntelligence, 108},
-                                           {Attr::Popularity, 35'200}}) {
-        support::setValue(attribute, value);
+void Tour::liveUntil(autoplay::Strategy strategy, const std::string& what, const std::function<bool()>& reached) {
+    if (running()) quit();
+    std::optional<runtime::Value> store;
+    for (std::uint64_t seed = seed_; seed < seed_ + kSeedsTried && !store; ++seed) {
+        try {
+            store = support::storeOfLivedLife(strategy, seed, reached);
+            seed_ = seed;
+        } catch (const std::runtime_error&) {
+            continue;
+        }
     }
+    if (!store) {
+        throw support::DriverError("no " + std::string(autoplay::nameOf(strategy)) + " life of seeds " + toText(seed_) +
+                                   " to " + toText(seed_ + kSeedsTried - 1) + " reaches " + what);
+    }
+    support::plantStore(dataFolder(), runtime::toCbor(*store));
+    launch();
+    press("onPlay");
+    dismissUntil();
+    support::withoutLuck();
+}
+
+void Tour::liveTo(autoplay::Strategy strategy, int age, int month) {
+    liveUntil(strategy, toText(age) + "岁" + toText(month) + "月", [age, month] {
+        const life::GameData& life = life::gameData();
+        return life.year > age || (life.year == age && life.month >= month);
+    });
 }
 
 void Tour::takeUp(int activityType) {
