@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "life/records/Attr.h"
 #include "life/records/FriendParameter.h"
 #include "life/state/GameData.h"
 #include "life/state/Shared.h"
@@ -27,8 +30,6 @@ constexpr runtime::Point kPageHead{240, 280};
 constexpr int kPageDragFrames = 90;
 /// More than any list of the game has, so that a screen that never comes to rest ends the list.
 constexpr int kMostPages = 20;
-/// The lives that are tried for a state before the chapter gives up on it.
-constexpr std::uint64_t kSeedsTried = 6;
 
 /// The texts on the screen and their heights, so that a list that has moved by less than a page counts as moved.
 std::vector<std::pair<std::string, long>> textsAndPlaces(const Tour& tour) {
@@ -55,10 +56,12 @@ Tour::Tour(std::string folder, std::string chapter)
     onError = [this](const std::string& line) { faults_.push_back(chapter_ + ": " + line); };
 }
 
-void Tour::liveUntil(autoplay::Strategy strategy, const std::string& what, const std::function<bool()>& reached) {
+void Tour::liveUntil(autoplay::Strategy strategy, const std::string& what, const std::function<bool()>& reached,
+                     int seeds) {
     if (running()) quit();
     std::optional<runtime::Value> store;
-    for (std::uint64_t seed = seed_; seed < seed_ + kSeedsTried && !store; ++seed) {
+    const std::uint64_t last = seed_ + static_cast<std::uint64_t>(seeds) - 1;
+    for (std::uint64_t seed = seed_; seed <= last && !store; ++seed) {
         try {
             store = support::storeOfLivedLife(strategy, seed, reached);
             seed_ = seed;
@@ -67,10 +70,16 @@ void Tour::liveUntil(autoplay::Strategy strategy, const std::string& what, const
         }
     }
     if (!store) {
+        // Back to the life that was planted last, so that the chapter can go on without this state.
+        goOn();
         throw support::DriverError("no " + std::string(autoplay::nameOf(strategy)) + " life of seeds " + toText(seed_) +
-                                   " to " + toText(seed_ + kSeedsTried - 1) + " reaches " + what);
+                                   " to " + toText(last) + " reaches " + what);
     }
     support::plantStore(dataFolder(), runtime::toCbor(*store));
+    goOn();
+}
+
+void Tour::goOn() {
     launch();
     press("onPlay");
     dismissUntil();
@@ -94,6 +103,12 @@ void Tour::snap(const std::string& name) {
     hover({});
     ++pictures_;
     const std::string title = chapter_ + (pictures_ < 10 ? "-0" : "-") + toText(pictures_) + "-" + name;
+    if (std::getenv("GALLERY_TRACE")) {
+        const auto& life = life::gameData();
+        std::fprintf(stderr, "TRACE %s: %d岁%d月 money %.0f married %d children %zu\n", title.c_str(), life.year,
+                     life.month, life.getSXValue(life::Attr::Money), life.hasSX(life::Attr::Married) ? 1 : 0,
+                     life.roleList.size());
+    }
     for (const int scale : {1, 2}) savePng(folder_ + "/" + toText(scale) + "x/" + title + ".png", scale);
     for (const std::string& fault : textFaults(scrolling)) faults_.push_back(title + ": " + fault);
 }

@@ -21,11 +21,14 @@ public:
     /// Its pictures are called "<chapter>-<number>-<name>.png", in the folders "1x" and "2x" of `folder`.
     Tour(std::string folder, std::string chapter);
 
-    /// Goes on, at the status screen, with a life that a careful player of this kind has lived month by month by the
+    /// Goes on, at the status screen, with a life that a player of this strategy has lived month by month by the
     /// rules, from 18 up to the first month at whose start `reached` holds. From there on she has no luck, good or
-    /// bad. Each life of the chapter is the one of the last seed that served, or else the next that reaches the state;
-    /// when none of a few does, it throws, naming the state by `what`.
-    void liveUntil(autoplay::Strategy strategy, const std::string& what, const std::function<bool()>& reached);
+    /// bad. Each life of the chapter is the one of the last seed that served, or else the next of `seeds` that reaches
+    /// the state; when none does, it throws, naming the state by `what`, and goes on with the life before.
+    void liveUntil(autoplay::Strategy strategy, const std::string& what, const std::function<bool()>& reached,
+                   int seeds = kSeedsTried);
+    static constexpr int kSeedsTried = 6;
+
     /// The same up to this age and month.
     void liveTo(autoplay::Strategy strategy, int age, int month = 5);
 
@@ -49,6 +52,9 @@ public:
     const std::vector<std::string>& faults() const { return faults_; }
 
 private:
+    /// Launches, and goes on with the life of the store.
+    void goOn();
+
     std::string folder_;
     std::string chapter_;
     std::uint64_t seed_ = 1;
