@@ -1,6 +1,7 @@
 // Every skin of the dialogs and boxes, opened by the rules with a text that uses it.
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -187,6 +188,16 @@ bool canHappenNow(int id) {
     return holds && onItsDate;
 }
 
+/// A friend of the cast whom she has not met yet.
+int someoneNew() {
+    for (FriendParameter member(1); member.exists(); ++member.id) {
+        if (member.isFriend() && !hasSomeone([&](const FriendParameter& known) { return known.id == member.id; })) {
+            return member.id;
+        }
+    }
+    throw support::DriverError("she knows everybody");
+}
+
 /// The lives in which an event may be looked for: one about a child or a marriage needs a family.
 std::vector<Strategy> livesFor(const EventParameter& row) {
     if (row.getType() == EventType::Child) return {Strategy::Family};
@@ -266,12 +277,15 @@ void dialogs(Tour& tour) {
 }
 
 void boxes(Tour& tour) {
-    tour.liveTo(autoplay::Strategy::Career, 26);
+    const std::function<bool()> single = [] {
+        return gameData().year >= 26 && hasSomeone([](const FriendParameter& man) { return man.isBoyFriend(); });
+    };
+    tour.liveUntil(Strategy::Career, "a man she knows at 26", single);
     tour.press("onModel");
     tour.press("btn/onOK");
     tour.shootAndClose("shortfall");
 
-    systemData().selectFriendParameter = systemData().myFriendParameter = know(kMan);
+    systemData().selectFriendParameter = systemData().myFriendParameter = personFor(EventParameter(1));
     std::set<std::pair<int, int>> seen;
     for (MessageParameter row(1); row.exists(); ++row.id) {
         const std::pair kind{row.getUIID(), row.getType3()};
@@ -281,17 +295,26 @@ void boxes(Tour& tour) {
         seen.insert(kind);
         tour.shootAndClose("message-" + toText(row.id));
     }
-    for (const int row : {MessageId::GrandWedding, MessageId::HusbandDied}) {
+    // A grand wedding in the month of her wedding, and the death of her husband in the month that he dies.
+    const std::function<bool()> wedding = [] {
+        return hasSomeone([](const FriendParameter& man) { return man.isBoyFriend() && man.isMary(); });
+    };
+    const std::function<bool()> widowhood = [] {
+        return hasSomeone([](const FriendParameter& man) { return man.mary == Marriage::Widowed; });
+    };
+    for (const auto& [row, what, reached] : {std::tuple{MessageId::GrandWedding, "her wedding", wedding},
+                                             {MessageId::HusbandDied, "her husband's death", widowhood}}) {
+        tour.liveUntil(Strategy::Family, what, reached);
         MessageManage::instance().addMessageID(row);
         tour.shootAndClose("message-" + toText(row));
     }
 
-    roleManage().addRole(kWoman);
+    // Somebody whom she has yet to meet, while she is young.
+    tour.liveUntil(Strategy::Career, "a man she knows at 26", single);
+    roleManage().addRole(someoneNew());
     tour.shootAndClose("new-friend");
-    // A month's diary holds each message once: the box over another comes in the month after.
-    ++gameData().months;
-    setDate(gameData().year, gameData().month + 1);
-    broadcastStateChange();
+    // A month's diary holds each message once: the box over another comes in the same month of that life lived again.
+    tour.liveUntil(Strategy::Family, "her wedding", wedding);
     MessageManage::instance().addMessageID(MessageId::GrandWedding);
     tour.settle();
     windows().addClickInfo("中介小哥白了你一眼。");

@@ -55,29 +55,6 @@ void shootFilm(Tour& tour) {
     }
 }
 
-/// Everybody has been met and has given something, and she owns a home on a loan.
-void fillTheLife(Tour& tour) {
-    for (FriendParameter member(1); member.exists(); ++member.id) {
-        if (member.isFriend()) know(member.id, 95 - 4 * member.id)->addGiftAward();
-    }
-    child(ChildSex::Son, 6);
-    child(ChildSex::Daughter, 2);
-    setValue(Attr::Money, 2.4e8);
-    tour.openActivity(
-        findActivity(ActivityType::Property, [](const auto& item) { return item.isHome() && item.getType14() == 1; }));
-    tour.press("onOK2");
-    tour.dismissUntil();
-    gameData().addWrokList(
-        WrokParameter::getData(findActivity(ActivityType::Property, [](const auto& item) { return item.isCar(); })));
-    // She drives it: she has the licence that the menu of cars asks for.
-    for (MenuParameter menu(1); menu.exists(); menu = MenuParameter(menu.id + 1)) {
-        if (menu.getSheetInt(MenuCol::NeededAttribute) != Attr::DrivingLicence) continue;
-        setValue(Attr::DrivingLicence,
-                 std::max(valueOf(Attr::DrivingLicence), menu.getSheetNumber(MenuCol::NeededAmount)));
-    }
-    gameData().gameModel = GameMode::HighSociety;
-}
-
 }  // namespace
 
 void entrance(Tour& tour) {
@@ -166,12 +143,13 @@ void status(Tour& tour) {
 }
 
 void lists(Tour& tour) {
-    tour.liveTo(autoplay::Strategy::Career, 32);
+    // Before she owns anything, and then in high society, with a home and all that a career has brought.
+    tour.liveTo(Strategy::Career, 20);
     tour.press("onGold");
     tour.pressRow("我的资产");
     tour.shootAndClose("empty");
 
-    fillTheLife(tour);
+    tour.liveUntil(Strategy::Career, "high society", [] { return gameData().gameModel == GameMode::HighSociety; });
     const auto& config = SXConfig::instance();
     for (const auto& [button, menus] : {std::pair{"onWrok", config.getMenu3()},
                                         {"onFriend", config.getMenu2()},
@@ -187,14 +165,33 @@ void lists(Tour& tour) {
             tour.dismissUntil();
         }
     }
+    // The lists of an activity, those of her parents while they live.
+    std::vector<int> later;
     for (WrokParameter activity(1); activity.exists(); ++activity.id) {
         if (!activity.isType(ActivityType::SubMenu)) continue;
-        tour.openActivity(activity.id);
+        try {
+            tour.openActivity(activity.id);
+        } catch (const DriverError&) {
+            tour.dismissUntil();
+            later.push_back(activity.id);
+            continue;
+        }
         tour.shootList("activity-" + toText(activity.id));
         tour.dismissUntil();
     }
     tour.press("onMore");
     tour.shootList("attributes");
+    if (later.empty()) return;
+    tour.dismissUntil();
+    tour.liveUntil(Strategy::Career, "a home while her parents live", [] {
+        const auto parent = [](const auto& person) { return person->isFatherMother() && !person->isOver(); };
+        return valueOf(Attr::Homes) > 0 && std::ranges::count_if(gameData().roleList, parent) == 2;
+    });
+    for (const int id : later) {
+        tour.openActivity(id);
+        tour.shootList("activity-" + toText(id));
+        tour.dismissUntil();
+    }
 }
 
 void shop(Tour& tour) {
