@@ -43,7 +43,7 @@ runtime::Value storeOfLivedLife(autoplay::Strategy strategy, int age, std::uint6
 runtime::Value storeOfLivedLife(autoplay::Strategy strategy, std::uint64_t seed, const std::function<bool()>& reached) {
     return storeOfLife(strategy, seed, [&reached](auto& story, auto& game) {
         autoplay::playOn(story, game, reached);
-        if (!reached()) throw std::runtime_error("her life went by without it");
+        if (!reached()) throw std::runtime_error(kLifeWentBy);
     });
 }
 

@@ -10,6 +10,8 @@
 
 namespace support {
 
+inline constexpr char kLifeWentBy[] = "her life went by without it";
+
 /// The game's one store among the saves in this folder.
 inline std::string storeFileIn(const std::string& dataFolder) { return dataFolder + "/ZUNFA_V21.save"; }
 
@@ -17,7 +19,7 @@ inline std::string storeFileIn(const std::string& dataFolder) { return dataFolde
 /// the way). It takes a run of its own.
 runtime::Value storeOfLivedLife(autoplay::Strategy strategy, int age, std::uint64_t seed);
 /// The same, lived up to the first month at whose start `reached` holds. Throws when her life ends or grows too old
-/// before that.
+/// before that, with kLifeWentBy.
 runtime::Value storeOfLivedLife(autoplay::Strategy strategy, std::uint64_t seed, const std::function<bool()>& reached);
 
 /// Makes these bytes the game's store in the folder.

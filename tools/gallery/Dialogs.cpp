@@ -198,6 +198,27 @@ int someoneNew() {
     throw support::DriverError("she knows everybody");
 }
 
+/// Whether the event can no longer come to her life: she is older than its ages, or she has married another man than
+/// the one it is about.
+bool isPast(int id) {
+    const EventParameter row(id);
+    if (const int role = row.getType26(); role != 0) {
+        return hasSomeone([role](const FriendParameter& man) { return man.isMary() && man.id != role; });
+    }
+    const Range ages = row.getRange(EventCol::Ages);
+    if (row.getType() == EventType::Child) {
+        // Past the years of having children, she waits for one of her own of its ages.
+        const bool pastChildren = WrokParameter(ActivityId::HaveChild).getRange(Col::Ages).high < gameData().year;
+        return pastChildren && !hasSomeone([ages](const FriendParameter& child) {
+                   return child.isChild() && !child.isOver() && child.getSXValue(Attr::Age) <= ages.high;
+               });
+    }
+    if (row.isSheetNull(EventCol::Ages)) return false;
+    const int month = row.getSheetInt(EventCol::Month);
+    const bool exactDate = month == EventMonth::ExactDate || month == EventMonth::ExactDateInMonthsRun;
+    return gameData().year > (exactDate ? ages.low : ages.high);
+}
+
 /// The lives in which an event may be looked for: one about a child or a marriage needs a family.
 std::vector<Strategy> livesFor(const EventParameter& row) {
     if (row.getType() == EventType::Child) return {Strategy::Family};
@@ -223,9 +244,10 @@ void shootEvents(Tour& tour) {
             for (const Strategy strategy : livesFor(EventParameter(id))) {
                 try {
                     // She marries one of the men, so that a few lives are tried for a marriage to the one it is about.
-                    const int seeds = EventParameter(id).getType26() != 0 ? Tour::kSeedsTried : 1;
+                    const int role = EventParameter(id).getType26();
                     tour.liveUntil(
-                        strategy, "event " + toText(id), [id] { return canHappenNow(id); }, seeds);
+                        strategy, "event " + toText(id), [id] { return canHappenNow(id); },
+                        role != 0 ? Tour::kSeedsTried : 1, [id] { return isPast(id); });
                     return true;
                 } catch (const support::DriverError&) {
                 }

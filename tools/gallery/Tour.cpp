@@ -1,11 +1,13 @@
 #include "tools/gallery/Tour.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,17 +59,27 @@ Tour::Tour(std::string folder, std::string chapter)
 }
 
 void Tour::liveUntil(autoplay::Strategy strategy, const std::string& what, const std::function<bool()>& reached,
-                     int seeds) {
+                     int seeds, const std::function<bool()>& hopeless) {
+    const auto began = std::chrono::steady_clock::now();
     if (running()) quit();
     std::optional<runtime::Value> store;
     const std::uint64_t last = seed_ + static_cast<std::uint64_t>(seeds) - 1;
     for (std::uint64_t seed = seed_; seed <= last && !store; ++seed) {
+        bool found = false;
+        const auto stop = [&] {
+            found = reached();
+            return found || (hopeless && hopeless());
+        };
         try {
-            store = support::storeOfLivedLife(strategy, seed, reached);
-            seed_ = seed;
-        } catch (const std::runtime_error&) {
-            continue;
+            store = support::storeOfLivedLife(strategy, seed, stop);
+        } catch (const std::runtime_error& error) {
+            if (error.what() != std::string_view(support::kLifeWentBy)) {
+                faults_.push_back(chapter_ + ": the " + std::string(autoplay::nameOf(strategy)) + " life of seed " +
+                                  toText(seed) + ": " + error.what());
+            }
         }
+        if (!found) store.reset();
+        if (store) seed_ = seed;
     }
     if (!store) {
         // Back to the life that was planted last, so that the chapter can go on without this state.
@@ -77,6 +89,9 @@ void Tour::liveUntil(autoplay::Strategy strategy, const std::string& what, const
     }
     support::plantStore(dataFolder(), runtime::toCbor(*store));
     goOn();
+    if (std::getenv("GALLERY_TRACE"))
+        std::fprintf(stderr, "TRACE live %s %.2fs\n", what.c_str(),
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
 }
 
 void Tour::goOn() {

@@ -24,9 +24,10 @@ public:
     /// Goes on, at the status screen, with a life that a player of this strategy has lived month by month by the
     /// rules, from 18 up to the first month at whose start `reached` holds. From there on she has no luck, good or
     /// bad. Each life of the chapter is the one of the last seed that served, or else the next of `seeds` that reaches
-    /// the state; when none does, it throws, naming the state by `what`, and goes on with the life before.
+    /// the state; when none does, it throws, naming the state by `what`, and goes on with the life before. A life in
+    /// which `hopeless` comes to hold first is given up.
     void liveUntil(autoplay::Strategy strategy, const std::string& what, const std::function<bool()>& reached,
-                   int seeds = kSeedsTried);
+                   int seeds = kSeedsTried, const std::function<bool()>& hopeless = {});
     static constexpr int kSeedsTried = 6;
 
     /// The same up to this age and month.
