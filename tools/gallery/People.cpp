@@ -1,5 +1,6 @@
 // Friends, the family, and the book that remembers them.
 
+#include "life/actions/ChildVisit.h"
 #include "life/managers/AEventManage.h"
 #include "life/managers/AdAwardManage.h"
 #include "life/managers/RoleManage.h"
@@ -221,8 +222,13 @@ void family(Tour& tour) {
     WrokManage::instance().addRunID(ActivityId::ChildMatchmaking, systemData().selectFriendParameter);
     tour.shootAndClose("matchmaking");
 
-    tour.liveUntil(Strategy::Family, "a daughter of 25", [] { return hasSomeone(childOf(ChildSex::Daughter, 25)); });
-    tour.visit(someone(childOf(ChildSex::Daughter, 25)));
+    // A daughter who wishes to marry, for whom the button of her marriage holds her wedding.
+    const auto bride = [](const FriendParameter& child) {
+        return child.isChild() && !child.isOver() && !child.isBoy() && !child.isMary() &&
+               child.getSXValue(Attr::WishToMarry) >= ChildVisit::kWishToMarry;
+    };
+    tour.liveUntil(Strategy::Family, "a daughter who wishes to marry", [&] { return hasSomeone(bride); });
+    tour.visit(someone(bride));
     tour.dismissUntil(kChildWindow);
     tour.shoot("daughter");
     shootHint(tour, "wedding-hint");
