@@ -112,7 +112,7 @@ void shootConfirmations(Tour& tour) {
     for (const auto& [kind, activities] : kinds) {
         const bool shot = std::ranges::any_of(activities, [&](int id) {
             try {
-                liveToOffer(tour, id);
+                if (!isOfferedNow(id)) liveToOffer(tour, id);
             } catch (const support::DriverError&) {
                 return false;
             }
@@ -274,11 +274,14 @@ void shootEvents(Tour& tour) {
 }  // namespace
 
 void dialogs(Tour& tour) {
-    tour.liveUntil(Strategy::Career, "a job and a home of her own in the December of 26", [] {
-        const GameData& life = gameData();
-        return life.year == 26 && life.month == 12 && life.wrokID != 0 &&
-               std::ranges::any_of(life.userWrokList, [](const auto& item) { return item->isHome(); });
-    });
+    tour.liveUntil(
+        Strategy::Career, "a job and a home of her own in the December of 26",
+        [] {
+            const GameData& life = gameData();
+            return life.year == 26 && life.month == 12 && life.wrokID != 0 &&
+                   std::ranges::any_of(life.userWrokList, [](const auto& item) { return item->isHome(); });
+        },
+        Tour::kSeedsTried, [] { return gameData().year > 26; });
     tour.press("onNext");
     tour.shootAndClose("reminder");
     tour.press("onModel");

@@ -1,17 +1,13 @@
 #include "tools/gallery/Tour.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "life/records/Attr.h"
 #include "life/records/FriendParameter.h"
 #include "life/state/GameData.h"
 #include "life/state/Shared.h"
@@ -60,7 +56,6 @@ Tour::Tour(std::string folder, std::string chapter)
 
 void Tour::liveUntil(autoplay::Strategy strategy, const std::string& what, const std::function<bool()>& reached,
                      int seeds, const std::function<bool()>& hopeless) {
-    const auto began = std::chrono::steady_clock::now();
     if (running()) quit();
     std::optional<runtime::Value> store;
     const std::uint64_t last = seed_ + static_cast<std::uint64_t>(seeds) - 1;
@@ -89,9 +84,6 @@ void Tour::liveUntil(autoplay::Strategy strategy, const std::string& what, const
     }
     support::plantStore(dataFolder(), runtime::toCbor(*store));
     goOn();
-    if (std::getenv("GALLERY_TRACE"))
-        std::fprintf(stderr, "TRACE live %s %.2fs\n", what.c_str(),
-                     std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
 }
 
 void Tour::goOn() {
@@ -118,12 +110,6 @@ void Tour::snap(const std::string& name) {
     hover({});
     ++pictures_;
     const std::string title = chapter_ + (pictures_ < 10 ? "-0" : "-") + toText(pictures_) + "-" + name;
-    if (std::getenv("GALLERY_TRACE")) {
-        const auto& life = life::gameData();
-        std::fprintf(stderr, "TRACE %s: %d岁%d月 money %.0f married %d children %zu\n", title.c_str(), life.year,
-                     life.month, life.getSXValue(life::Attr::Money), life.hasSX(life::Attr::Married) ? 1 : 0,
-                     life.roleList.size());
-    }
     for (const int scale : {1, 2}) savePng(folder_ + "/" + toText(scale) + "x/" + title + ".png", scale);
     for (const std::string& fault : textFaults(scrolling)) faults_.push_back(title + ": " + fault);
 }
