@@ -1,6 +1,9 @@
 // The way into a life, the status screen and its lists, the gem board and the tools of a debug build.
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bridge/platform/PlatformAttribute.h"
 #include "gem/bases/Shared.h"
@@ -17,6 +20,7 @@
 #include "life/state/GameData.h"
 #include "life/state/Shared.h"
 #include "life/state/UserData.h"
+#include "life/windows/Skins.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Random.h"
 #include "runtime/display/Clip.h"
@@ -53,6 +57,39 @@ void shootFilm(Tour& tour) {
         tour.advance(milliseconds);
         tour.snap("film");
     }
+}
+
+constexpr Strategy kCarefulLives[] = {Strategy::Career, Strategy::Business, Strategy::Family};
+constexpr int kSeedsForARequirement = 2;
+
+/// A menu, or else an activity, with its id.
+using ListOf = std::pair<bool, int>;
+
+std::string nameOf(const ListOf& list) { return (list.first ? "menu-" : "activity-") + toText(list.second); }
+
+void openList(Tour& tour, const ListOf& list) {
+    if (list.first) {
+        tour.openMenu(list.second);
+    } else {
+        tour.openActivity(list.second);
+    }
+}
+
+/// Shoots the list, or leaves it for `later` when her life does not offer it now, or it is about one who has died.
+void shootListOrPutOff(Tour& tour, std::vector<ListOf>& later, const ListOf& list) {
+    try {
+        openList(tour, list);
+    } catch (const DriverError&) {
+        tour.dismissUntil();
+        later.push_back(list);
+        return;
+    }
+    if (tour.topWindow() == Skin::Box) {
+        later.push_back(list);
+    } else {
+        tour.shootList(nameOf(list));
+    }
+    tour.dismissUntil();
 }
 
 }  // namespace
@@ -150,6 +187,7 @@ void lists(Tour& tour) {
     tour.shootAndClose("empty");
 
     tour.liveUntil(Strategy::Career, "high society", [] { return gameData().gameModel == GameMode::HighSociety; });
+    std::vector<ListOf> later;
     const auto& config = SXConfig::instance();
     for (const auto& [button, menus] : {std::pair{"onWrok", config.getMenu3()},
                                         {"onFriend", config.getMenu2()},
@@ -160,36 +198,50 @@ void lists(Tour& tour) {
         tour.dismissUntil();
         for (const auto& menu : menus) {
             if (menu->isTypeArray({MenuType::Friend, MenuType::Child})) continue;
-            tour.openMenu(menu->id);
-            tour.shootList("menu-" + toText(menu->id));
-            tour.dismissUntil();
+            shootListOrPutOff(tour, later, {true, menu->id});
         }
     }
-    // The lists of an activity, those of her parents while they live.
-    std::vector<int> later;
     for (WrokParameter activity(1); activity.exists(); ++activity.id) {
-        if (!activity.isType(ActivityType::SubMenu)) continue;
-        try {
-            tour.openActivity(activity.id);
-        } catch (const DriverError&) {
-            tour.dismissUntil();
-            later.push_back(activity.id);
-            continue;
-        }
-        tour.shootList("activity-" + toText(activity.id));
-        tour.dismissUntil();
+        if (activity.isType(ActivityType::SubMenu)) shootListOrPutOff(tour, later, {false, activity.id});
     }
     tour.press("onMore");
     tour.shootList("attributes");
     if (later.empty()) return;
+    // What her parents do with her, while they live.
     tour.dismissUntil();
     tour.liveUntil(Strategy::Career, "a home while her parents live", [] {
         const auto parent = [](const auto& person) { return person->isFatherMother() && !person->isOver(); };
         return valueOf(Attr::Homes) > 0 && std::ranges::count_if(gameData().roleList, parent) == 2;
     });
-    for (const int id : later) {
-        tour.openActivity(id);
-        tour.shootList("activity-" + toText(id));
+    // Those that ask for something of her come last, as they may take a life of their own.
+    std::ranges::stable_partition(later, [](const ListOf& list) {
+        return !list.first || MenuParameter(list.second).getSheetInt(MenuCol::NeededAttribute) == 0;
+    });
+    for (const ListOf& list : later) {
+        // A menu that asks for something of her, such as a driving licence, in a life that has it; where no careful
+        // life has it, the box that tells her what it asks for.
+        if (const MenuParameter menu(list.second); list.first && menu.getSheetInt(MenuCol::NeededAttribute) != 0) {
+            const int needed = menu.getSheetInt(MenuCol::NeededAttribute);
+            const double amount = menu.getSheetNumber(MenuCol::NeededAmount);
+            const bool had = std::ranges::any_of(kCarefulLives, [&](Strategy strategy) {
+                try {
+                    tour.liveUntil(
+                        strategy, "what the menu " + menu.getName1() + " asks for",
+                        [needed, amount] { return valueOf(needed) >= amount; }, kSeedsForARequirement);
+                } catch (const DriverError&) {
+                    return false;
+                }
+                return true;
+            });
+            if (!had) {
+                openList(tour, list);
+                tour.shootAndClose(nameOf(list));
+                continue;
+            }
+        }
+        openList(tour, list);
+        if (tour.topWindow() == Skin::Box) throw DriverError("her life does not offer the list " + nameOf(list));
+        tour.shootList(nameOf(list));
         tour.dismissUntil();
     }
 }
