@@ -44,7 +44,6 @@ void withLuck() {
 /// Shoots what a button of the open window brings, and comes back.
 void shootAnswer(Tour& tour, const char* button, const std::string& name) {
     const std::string window = tour.topWindow();
-    setValue(Attr::Stamina, 50);
     tour.press(button);
     tour.shoot(name);
     tour.dismissUntil(window);
