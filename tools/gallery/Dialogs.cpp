@@ -57,15 +57,22 @@ bool isForFamily(int activityId) {
 bool isOfferedNow(int activityId) {
     const WrokParameter activity(activityId);
     const bool society = gameData().gameModel == GameMode::HighSociety;
-    return activity.isAgeInt(gameData().year) && isForHighSociety(activityId) == society;
+    // Her own job opens the window of the job she has, which the chapter shows apart.
+    return activity.isAgeInt(gameData().year) && isForHighSociety(activityId) == society &&
+           activityId != gameData().wrokID;
 }
 
-/// The first month of a career life at which the activity is offered.
+/// Whether her life now offers the activity and asks her to confirm it: a job is applied for by a woman who has none.
+bool isAskedNow(int activityId) {
+    return isOfferedNow(activityId) && (!WrokParameter(activityId).isType(ActivityType::Job) || gameData().wrokID == 0);
+}
+
+/// The first month of a career life at which the activity is offered and asked for.
 void liveToOffer(Tour& tour, int activityId) {
     const WrokParameter activity(activityId);
     const bool society = isForHighSociety(activityId);
     tour.liveUntil(Strategy::Career, activity.getName1() + (society ? " in high society" : ""),
-                   [activityId] { return isOfferedNow(activityId); });
+                   [activityId] { return isAskedNow(activityId); });
 }
 
 using Kind = std::pair<int, int>;
@@ -76,7 +83,9 @@ Kind kindOf(const WrokParameter& activity) { return {activity.getType(), activit
 std::vector<std::pair<Kind, std::vector<int>>> confirmationKinds() {
     std::vector<std::pair<Kind, std::vector<int>>> kinds;
     for (WrokParameter activity(1); activity.exists(); ++activity.id) {
-        if (activity.isTypeArray({0, ActivityType::Date, ActivityType::Single, ActivityType::MiniGame}) ||
+        // A game of chance is played at once, with no confirmation, and a list of activities is one of the lists.
+        if (activity.isTypeArray({0, ActivityType::Date, ActivityType::Single, ActivityType::MiniGame,
+                                  ActivityType::GameOfChance, ActivityType::SubMenu}) ||
             isForFamily(activity.id)) {
             continue;
         }
@@ -102,17 +111,14 @@ bool shootConfirmation(Tour& tour, int activityId) {
 /// a life that offers one of its activities.
 void shootConfirmations(Tour& tour) {
     auto kinds = confirmationKinds();
-    // A kind that her life offers now and that opens no confirmation (a game of chance is played at once) has none.
     std::erase_if(kinds, [&](const auto& kind) {
-        const auto& activities = kind.second;
-        return std::ranges::any_of(activities,
-                                   [&](int id) { return isOfferedNow(id) && shootConfirmation(tour, id); }) ||
-               std::ranges::any_of(activities, isOfferedNow);
+        return std::ranges::any_of(kind.second,
+                                   [&](int id) { return isOfferedNow(id) && shootConfirmation(tour, id); });
     });
     for (const auto& [kind, activities] : kinds) {
         const bool shot = std::ranges::any_of(activities, [&](int id) {
             try {
-                if (!isOfferedNow(id)) liveToOffer(tour, id);
+                if (!isAskedNow(id)) liveToOffer(tour, id);
             } catch (const support::DriverError&) {
                 return false;
             }
