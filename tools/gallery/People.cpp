@@ -1,5 +1,7 @@
 // Friends, the family, and the book that remembers them.
 
+#include <algorithm>
+
 #include "life/actions/ChildVisit.h"
 #include "life/managers/AEventManage.h"
 #include "life/managers/AdAwardManage.h"
@@ -9,6 +11,7 @@
 #include "life/records/CJParameter.h"
 #include "life/records/EventParameter.h"
 #include "life/records/FriendParameter.h"
+#include "life/records/GiftParameter.h"
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/GameData.h"
@@ -29,6 +32,8 @@ using runtime::toText;
 
 constexpr char kFriendWindow[] = "BoyWinUI";
 constexpr char kChildWindow[] = "ChildWinUI";
+/// The button of a gift that she can sell.
+constexpr char kSell[] = "出售";
 /// A relationship at which she goes out with a man.
 constexpr double kCourted = 50;
 /// A friend above this sends her a wish, with a gift, in January.
@@ -130,8 +135,12 @@ void friends(Tour& tour) {
     shootAnswer(tour, "onM1", "no-time");
     shootAnswer(tour, "onOK", "heart-to-heart");
 
-    const auto giver = [](const FriendParameter& man) { return man.isBoyFriend() && !man.getAllGiftList().empty(); };
-    tour.liveUntil(Strategy::Family, "a man who has given her something", [&] { return hasSomeone(giver); });
+    // A man who has given her things, each of which she can sell.
+    const auto giver = [](const FriendParameter& man) {
+        return man.isBoyFriend() && !man.giftList.empty() &&
+               std::ranges::all_of(man.giftList, [](const auto& gift) { return gift->getSellTitleString() == kSell; });
+    };
+    tour.liveUntil(Strategy::Family, "a man who has given her something to sell", [&] { return hasSomeone(giver); });
     tour.visit(someone(giver));
     tour.dismissUntil(kFriendWindow);
     tour.press("onGift");
