@@ -208,6 +208,49 @@ TEST(Continuity, ALineNeedsAnAttributeInRangeOrHerHusbandAsHeIs) {
     EXPECT_EQ(ContinuityRules::parse(kRules).attributes, std::set<int>{170});
 }
 
+TEST(Continuity, AWordOfAStateComesOnlyFromARowThatNeedsIt) {
+    const ContinuityRules rules = ContinuityRules::parse(R"(
+needs attr:181:1-1 e52 "全办公室"
+needs job e52 e55
+needs age:18-22 e54
+needs age:18-40 e57
+needs married e195
+needs husband:与岑 e640
+words attr:181:1-1 "部门" "同事" e61
+words age:18-30 "刚来栀屿"
+words married "你丈夫"
+words husband:柯与岑 "与岑的琴"
+name "柯与岑" "与岑"
+)");
+    struct Case {
+        const char* what;
+        Seen line;
+        int breaks;
+    };
+    // Whatever her state: the row must declare it, and the needs check tests it.
+    const Case cases[] = {
+        {"an office word from a row that needs an office", seen(1, 'e', 52, "部门聚餐"), 0},
+        {"an office word from a row that needs only a job", seen(1, 'e', 55, "组里的同事"), 1},
+        {"an office word in a row where it means her mother's colleague", seen(1, 'e', 61, "妈妈的同事"), 0},
+        {"an office word in a line that a text needs", seen(1, 'm', 9, "全办公室的同事"), 0},
+        {"a newcomer's word from a row that needs a narrower age", seen(1, 'e', 54, "刚来栀屿"), 0},
+        {"a newcomer's word from a row that needs a wider age", seen(1, 'e', 57, "刚来栀屿"), 1},
+        {"a newcomer's word from a row that needs none", seen(1, 'e', 56, "刚来栀屿那年"), 1},
+        {"her husband from a married row", seen(1, 'e', 195, "你丈夫"), 0},
+        {"her husband from another row", seen(1, 'e', 196, "你丈夫"), 1},
+        {"his guitar from the row that needs him by another name", seen(1, 'e', 640, "与岑的琴"), 0},
+        {"his guitar from another row", seen(1, 'e', 641, "与岑的琴"), 1},
+    };
+    for (const auto& [what, line, expected] : cases) {
+        const auto breaks = findBreaks(rules, {}, {line}, {}, {});
+        EXPECT_EQ(count(breaks, "state words"), expected) << what;
+    }
+    const auto breaks = findBreaks(rules, {}, {seen(1, 'e', 55, "组里的同事开会")}, {}, {});
+    EXPECT_NE(std::find(breaks.begin(), breaks.end(),
+                        "state words\tattr:181:1-1 \"同事\": 05-events 55 [18岁2月]: 组里的同事开会"),
+              breaks.end());
+}
+
 TEST(Continuity, LinesSaidAgainWithinTwoYearsOrInTheSameMonthAreCounted) {
     std::vector<Seen> diary{seen(0, 'm', 28, "摇了三百杯。"),  seen(10, 'm', 28, "摇了三百杯。"),  // 10 months after
                             seen(40, 'm', 28, "摇了三百杯。"),  // 30 months after the last
@@ -301,7 +344,11 @@ TEST(Continuity, RulesThatCannotBeReadAreRefusedWithTheirLine) {
                               "tells m87",
                               "tells \"咨询\"",
                               "tells e87 \"咨询\"",
-                              "tells m87 \"咨询\" m88"}) {
+                              "tells m87 \"咨询\" m88",
+                              "words \"部门\"",
+                              "words sleepy \"部门\"",
+                              "words job e5",
+                              "words job e5 \"部门\""}) {
         EXPECT_THROW(ContinuityRules::parse(std::string("# first\n") + rules), std::runtime_error) << rules;
     }
     try {

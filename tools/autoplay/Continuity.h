@@ -94,6 +94,8 @@ public:
         std::vector<std::string> texts;
         bool holds(const State& state) const;
         bool isOf(const Seen& seen) const;
+        /// Whenever this need holds, so does the other.
+        bool implies(const Need& other) const;
 
         enum class Of { Job, Worked, Married, Children, Home, Business, Retired, Age, Savings, Attribute, Husband };
         Of of = Of::Job;
@@ -104,6 +106,14 @@ public:
         int attribute = 0;
         /// The friend's full name.
         std::string husband;
+    };
+
+    /// Words that tell of a state of her life: a line that holds one of them comes from a row that declares a need of
+    /// that state (or a stricter one), except in the rows listed, where the word means something else.
+    struct StateWords {
+        Need state;
+        std::vector<std::string> words;
+        std::set<RowRef> except;
     };
 
     /// Throws on a line it cannot read.
@@ -121,6 +131,7 @@ public:
     std::vector<Link> afters;
     std::set<RowRef> once;
     std::vector<Need> needs;
+    std::vector<StateWords> stateWords;
     std::vector<Season> seasons;
     std::vector<std::string> firstTimes;
     std::vector<std::string> summaryNever;
