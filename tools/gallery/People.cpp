@@ -190,6 +190,8 @@ void family(Tour& tour) {
     tour.shootAndClose("married");
 
     tour.visit(man);
+    // A greeting of his that comes when she calls on him is closed before his window is shown.
+    tour.dismissUntil(kFriendWindow);
     withLuck();
     broadcastStateChange();
     withoutLuck();
