@@ -39,6 +39,7 @@ bool isEveryday(int type) {
 }  // namespace
 
 void Planner::spendMonth() {
+    notePartings();
     refreshOffers();
     reserve_ = reserve();
     findAHome();
@@ -144,12 +145,7 @@ bool Planner::mayChoose(const Offer& offer) const {
             break;
         default: break;
     }
-    if (const Person& partner = offer.partner) {
-        const bool wouldHurtHerMarriage = roleManage().isMaryIng() && partner->isBoy() && !partner->isMary() &&
-                                          activity.getIconID() >= DateKind::Long;
-        if (partner->isDead() || isNeglected(*partner) || !partner->isAppointment() || wouldHurtHerMarriage)
-            return false;
-    }
+    if (offer.partner && !mayDate(*offer.partner)) return false;
     return offer.isOpen();
 }
 

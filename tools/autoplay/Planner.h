@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -65,6 +66,12 @@ private:
     void keepInTouch();
     void raiseChildren();
     bool goOnDate(const Offer& date);
+    /// She would see this friend on a date now: it is not too soon, and it wrongs no marriage.
+    bool mayDate(const life::FriendParameter& partner) const;
+    /// The months from a date with this friend to the next; none when she should not see him alone.
+    WholeSpan waitAfterADate(const life::FriendParameter& partner) const;
+    /// Notes the divorces of the month just ended.
+    void notePartings();
 
     const Temperament temperament_;
     std::size_t careerStep_ = 0;
@@ -73,6 +80,13 @@ private:
     std::tuple<int, int, std::size_t> listedFor_;
     double reserve_ = 0;
     Wants wants_;
+    /// By role: the month of her life from which she would date them again, the month in which a husband left, and the
+    /// month of her latest call.
+    std::map<int, int> nextDate_;
+    std::map<int, int> divorcedAt_;
+    std::map<int, int> lastCalled_;
+    /// The month of her life of her latest dates, and how many she went on in it.
+    std::pair<int, int> datesInMonth_;
 };
 
 }  // namespace autoplay

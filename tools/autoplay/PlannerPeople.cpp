@@ -55,7 +55,11 @@ void Planner::keepInTouch() {
     const Person love = beloved();
     for (const Person& character : std::vector(life.roleList)) {
         if (!character->isFriend() || character->isDead() || isNeglected(*character)) continue;
-        if (character != love && !chance(kCallsOnAFriend * temperament_.warmth)) continue;
+        // She calls on a friend now and then, and on no one less often than once in a while.
+        const auto lastCall = lastCalled_.find(character->id);
+        const bool overdue = lastCall == lastCalled_.end() || life.months >= lastCall->second + kMostMonthsWithoutACall;
+        if (character != love && !overdue && !chance(kCallsOnAFriend * temperament_.warmth)) continue;
+        lastCalled_[character->id] = life.months;
 
         if (const auto window = hands.visitFriend(menuRowOf(*character)); window && window->canChat()) {
             static_cast<void>(window->onChat());  // the quiz changes nothing
@@ -99,12 +103,46 @@ void Planner::raiseChildren() {
     hands.backToStatusScreen();
 }
 
+bool Planner::mayDate(const FriendParameter& partner) const {
+    const GameData& life = gameData();
+    if (partner.isDead() || isNeglected(partner) || !partner.isAppointment()) return false;
+    if (datesInMonth_.first == life.months && datesInMonth_.second >= kMostDatesAMonth) return false;
+    if (const auto next = nextDate_.find(partner.id); next != nextDate_.end() && life.months < next->second)
+        return false;
+    const auto parted = divorcedAt_.find(partner.id);
+    if (parted != divorcedAt_.end() && life.months < parted->second + kMonthsApartAfterADivorce) return false;
+    return waitAfterADate(partner).most > 0;
+}
+
+// A married woman sees no other man alone, and one who courts a man sees no other.
+WholeSpan Planner::waitAfterADate(const FriendParameter& partner) const {
+    if (!partner.isBoy()) return kMonthsBetweenDatesWithAFriend;
+    const Person& husband = roleManage().myMaryRole;
+    if (husband && !husband->isDead())
+        return husband->id == partner.id ? kMonthsBetweenDatesWithHerHusband : WholeSpan{};
+    const Person love = beloved();
+    if (!love) return kMonthsBetweenDatesWithASuitor;
+    return love->id == partner.id ? kMonthsBetweenCourtingDates : WholeSpan{};
+}
+
+void Planner::notePartings() {
+    for (const Person& character : gameData().roleList) {
+        if (character->isFriend() && character->mary == Marriage::Divorced)
+            divorcedAt_.try_emplace(character->id, gameData().months);
+    }
+}
+
 bool Planner::goOnDate(const Offer& date) {
     if (const auto window = hands.visitFriend(date.route.rows.front()); window && window->canDate()) {
         window->onDate(date.dateButton);
     }
     hands.backToStatusScreen();
-    if (!date.partner->isAppointment()) return true;
+    if (!date.partner->isAppointment()) {
+        const GameData& life = gameData();
+        nextDate_[date.partner->id] = life.months + between(waitAfterADate(*date.partner));
+        datesInMonth_ = {life.months, datesInMonth_.first == life.months ? datesInMonth_.second + 1 : 1};
+        return true;
+    }
 
     // He has no time today, for this date or for any other.
     for (Offer& other : offers_) {

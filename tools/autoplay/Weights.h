@@ -188,9 +188,21 @@ constexpr double kCareWhenCool = 2;
 constexpr double kCareForHerLove = 0.5;
 /// Times her warmth: the share of months in which she calls on each friend. Her love she calls on every month.
 constexpr double kCallsOnAFriend = 0.05;
+/// She lets no friend go longer than this without a call.
+constexpr int kMostMonthsWithoutACall = 9;
 /// From this age on her husband is asked for a child, in this share of her calls.
 constexpr int kFirstTriesForAChild = 25;
 constexpr double kAsksForAChild = 0.1;
+/// The months from one date to the next, drawn afresh after each: with the man whom she is courting, with her husband,
+/// with a woman friend (a friendship cools after two years without one), and with a man while she courts none.
+constexpr WholeSpan kMonthsBetweenCourtingDates{3, 5};
+constexpr WholeSpan kMonthsBetweenDatesWithHerHusband{5, 9};
+constexpr WholeSpan kMonthsBetweenDatesWithAFriend{12, 22};
+constexpr WholeSpan kMonthsBetweenDatesWithASuitor{18, 36};
+/// The most dates that she goes on in a month.
+constexpr int kMostDatesAMonth = 1;
+/// For so many months after a divorce she does not see her former husband.
+constexpr int kMonthsApartAfterADivorce = 12;
 /// She spends no time on her children while a point of health is worth more than this to her.
 constexpr double kSelfBeforeChildren = 3;
 /// Times her warmth: the share of months in which she visits one of her children, when young and when grown.
