@@ -65,6 +65,8 @@ private:
     void weighPeople();
     void keepInTouch();
     void raiseChildren();
+    /// Goes on a date with someone whom it is time to see, choosing the outing by what it is worth to her.
+    void goOut();
     bool goOnDate(const Offer& date);
     /// She would see this friend on a date now: it is not too soon, and it wrongs no marriage.
     bool mayDate(const life::FriendParameter& partner) const;

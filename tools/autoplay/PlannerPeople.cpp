@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 #include "life/managers/RoleManage.h"
 #include "life/records/EventParameter.h"
 #include "life/state/GameData.h"
@@ -103,6 +107,29 @@ void Planner::raiseChildren() {
     hands.backToStatusScreen();
 }
 
+// Her love or her husband comes first, then whoever has waited longest.
+void Planner::goOut() {
+    const Person love = beloved();
+    std::map<int, std::pair<Offer*, double>> best;
+    for (Offer& offer : offers_) {
+        if (!offer.partner || !mayChoose(offer)) continue;
+        const double worth = worthOf(offer) * between(kMoodiness);
+        auto& [chosen, most] = best[offer.partner->id];
+        if (worth > 0 && (!chosen || worth > most)) std::tie(chosen, most) = std::pair{&offer, worth};
+    }
+    std::vector<std::tuple<bool, int, Offer*>> turns;
+    for (const auto& [partner, choice] : best) {
+        const auto next = nextDate_.find(partner);
+        if (choice.first)
+            turns.emplace_back(choice.first->partner != love, next == nextDate_.end() ? 0 : next->second, choice.first);
+    }
+    std::sort(turns.begin(), turns.end());
+    for (const auto& [notHerLove, due, date] : turns) {
+        if (hands.isLifeOver() || !mayChoose(*date)) continue;
+        perform(*date);
+    }
+}
+
 bool Planner::mayDate(const FriendParameter& partner) const {
     const GameData& life = gameData();
     if (partner.isDead() || isNeglected(partner) || !partner.isAppointment()) return false;
@@ -114,14 +141,15 @@ bool Planner::mayDate(const FriendParameter& partner) const {
     return waitAfterADate(partner).most > 0;
 }
 
-// A married woman sees no other man alone, and one who courts a man sees no other.
+// A married woman sees no other man alone, and one who courts a man sees no other; one who courts none goes out with
+// men while she is young.
 WholeSpan Planner::waitAfterADate(const FriendParameter& partner) const {
     if (!partner.isBoy()) return kMonthsBetweenDatesWithAFriend;
     const Person& husband = roleManage().myMaryRole;
     if (husband && !husband->isDead())
         return husband->id == partner.id ? kMonthsBetweenDatesWithHerHusband : WholeSpan{};
     const Person love = beloved();
-    if (!love) return kMonthsBetweenDatesWithASuitor;
+    if (!love) return gameData().year < kLastAgeForSuitors ? kMonthsBetweenDatesWithASuitor : WholeSpan{};
     return love->id == partner.id ? kMonthsBetweenCourtingDates : WholeSpan{};
 }
 

@@ -116,7 +116,7 @@ constexpr double kWorthOfADream = 1.5;
 /// For doing something that she has not yet done this year.
 constexpr double kWorthOfAChange = 2;
 /// Each run in a year takes this much off the next one's appeal.
-constexpr double kBoredom = 0.12;
+constexpr double kBoredom = 0.2;
 /// The worth of an activity is multiplied by a mood drawn from here, and divided by its stamina, which counts as no
 /// less than the second figure.
 constexpr Span kMoodiness{0.6, 1.4};
@@ -199,6 +199,8 @@ constexpr WholeSpan kMonthsBetweenCourtingDates{3, 5};
 constexpr WholeSpan kMonthsBetweenDatesWithHerHusband{5, 9};
 constexpr WholeSpan kMonthsBetweenDatesWithAFriend{12, 22};
 constexpr WholeSpan kMonthsBetweenDatesWithASuitor{18, 36};
+/// From this age she goes out with no man but the one whom she courts or has married.
+constexpr int kLastAgeForSuitors = 50;
 /// The most dates that she goes on in a month.
 constexpr int kMostDatesAMonth = 1;
 /// For so many months after a divorce she does not see her former husband.
