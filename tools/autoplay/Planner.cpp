@@ -40,7 +40,7 @@ bool isEveryday(int type) {
 }  // namespace
 
 void Planner::spendMonth() {
-    notePartings();
+    notePeople();
     refreshOffers();
     reserve_ = reserve();
     findAHome();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -72,8 +73,9 @@ private:
     bool mayDate(const life::FriendParameter& partner) const;
     /// The months from a date with this friend to the next; none when she should not see him alone.
     WholeSpan waitAfterADate(const life::FriendParameter& partner) const;
-    /// Notes the divorces of the month just ended.
-    void notePartings();
+    /// Notes the marriages that ended in the month just past, and the man whom she has settled on.
+    void notePeople();
+    static Person closestSuitor(const std::set<int>& besides = {});
 
     const Temperament temperament_;
     std::size_t careerStep_ = 0;
@@ -87,6 +89,13 @@ private:
     std::map<int, int> nextDate_;
     std::map<int, int> divorcedAt_;
     std::map<int, int> lastCalled_;
+    /// The husbands who have left her or died, and the month in which the latest of those marriages ended.
+    std::set<int> endedMarriages_;
+    int marriageEndedAt_ = 0;
+    /// The man whom she has settled on when her dream is out of reach, since when, and those whom she gave up on.
+    int chosenLove_ = 0;
+    int courtingSince_ = 0;
+    std::set<int> givenUp_;
     /// The month of her life of her latest dates, and how many she went on in it.
     std::pair<int, int> datesInMonth_;
 };

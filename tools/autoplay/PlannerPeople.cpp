@@ -25,10 +25,15 @@ Planner::Person Planner::beloved() const {
     if (temperament_.dreamHusband == 0) return nullptr;
     if (Person dream = roleManage().getRoleID(temperament_.dreamHusband); dream && isSuitor(*dream)) return dream;
     if (gameData().year < temperament_.settlesAt) return nullptr;
+    if (Person chosen = roleManage().getRoleID(chosenLove_); chosen && isSuitor(*chosen)) return chosen;
+    return closestSuitor();
+}
 
+Planner::Person Planner::closestSuitor(const std::set<int>& besides) {
     Person closest;
     for (const Person& man : gameData().roleList) {
-        if (isSuitor(*man) && (!closest || man->getGXValue1() > closest->getGXValue1())) closest = man;
+        if (!isSuitor(*man) || besides.contains(man->id)) continue;
+        if (!closest || man->getGXValue1() > closest->getGXValue1()) closest = man;
     }
     return closest;
 }
@@ -137,7 +142,10 @@ bool Planner::mayDate(const FriendParameter& partner) const {
     if (const auto next = nextDate_.find(partner.id); next != nextDate_.end() && life.months < next->second)
         return false;
     const auto parted = divorcedAt_.find(partner.id);
-    if (parted != divorcedAt_.end() && life.months < parted->second + kMonthsApartAfterADivorce) return false;
+    if (parted != divorcedAt_.end() && life.months < parted->second + kMonthsAloneAfterAMarriage) return false;
+    // Nor does she go out with any man in the year after her marriage ended.
+    if (partner.isBoy() && marriageEndedAt_ > 0 && life.months < marriageEndedAt_ + kMonthsAloneAfterAMarriage)
+        return false;
     return waitAfterADate(partner).most > 0;
 }
 
@@ -153,11 +161,30 @@ WholeSpan Planner::waitAfterADate(const FriendParameter& partner) const {
     return love->id == partner.id ? kMonthsBetweenCourtingDates : WholeSpan{};
 }
 
-void Planner::notePartings() {
-    for (const Person& character : gameData().roleList) {
-        if (character->isFriend() && character->mary == Marriage::Divorced)
-            divorcedAt_.try_emplace(character->id, gameData().months);
+// Once she has settled on a man she courts him until he is no longer free, whoever comes closer meanwhile, or until
+// she has waited long enough for him to ask.
+void Planner::notePeople() {
+    const GameData& life = gameData();
+    for (const Person& character : life.roleList) {
+        if (!character->isFriend()) continue;
+        if (character->mary == Marriage::Divorced) divorcedAt_.try_emplace(character->id, life.months);
+        if (character->mary != Marriage::Never && !endedMarriages_.contains(character->id) &&
+            (character->mary != Marriage::Married || character->isDead())) {
+            endedMarriages_.insert(character->id);
+            marriageEndedAt_ = life.months;
+        }
     }
+    const Person chosen = roleManage().getRoleID(chosenLove_);
+    const bool inVain = chosen && life.months >= courtingSince_ + kMonthsOfCourtingInVain;
+    if (inVain) givenUp_.insert(chosenLove_);
+    if (chosen && isSuitor(*chosen) && !inVain) return;
+    Person closest = closestSuitor(givenUp_);
+    if (!closest) {
+        givenUp_.clear();
+        closest = closestSuitor();
+    }
+    chosenLove_ = closest && life.year >= temperament_.settlesAt ? closest->id : 0;
+    courtingSince_ = life.months;
 }
 
 bool Planner::goOnDate(const Offer& date) {

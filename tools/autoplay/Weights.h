@@ -201,10 +201,12 @@ constexpr WholeSpan kMonthsBetweenDatesWithAFriend{12, 22};
 constexpr WholeSpan kMonthsBetweenDatesWithASuitor{18, 36};
 /// From this age she goes out with no man but the one whom she courts or has married.
 constexpr int kLastAgeForSuitors = 50;
+/// She gives up on a man whom she settled on when he has not asked her in so many months.
+constexpr int kMonthsOfCourtingInVain = 60;
 /// The most dates that she goes on in a month.
 constexpr int kMostDatesAMonth = 1;
-/// For so many months after a divorce she does not see her former husband.
-constexpr int kMonthsApartAfterADivorce = 12;
+/// For so many months after a marriage ends, by a divorce or a death, she goes out with no man.
+constexpr int kMonthsAloneAfterAMarriage = 12;
 /// She spends no time on her children while a point of health is worth more than this to her.
 constexpr double kSelfBeforeChildren = 3;
 /// Times her warmth: the share of months in which she visits one of her children, when young and when grown.
