@@ -73,7 +73,7 @@ private:
     bool mayDate(const life::FriendParameter& partner) const;
     /// The months from a date with this friend to the next; none when she should not see him alone.
     WholeSpan waitAfterADate(const life::FriendParameter& partner) const;
-    /// Notes the marriages that ended in the month just past, and the man whom she has settled on.
+    /// Notes the deaths and the marriages that ended in the month just past, and the man whom she has settled on.
     void notePeople();
     static Person closestSuitor(const std::set<int>& besides = {});
 
@@ -96,6 +96,9 @@ private:
     int chosenLove_ = 0;
     int courtingSince_ = 0;
     std::set<int> givenUp_;
+    /// The dead whom she knows of, and the month until which she mourns the latest.
+    std::set<int> mourned_;
+    int mourningUntil_ = 0;
     /// The month of her life of her latest dates, and how many she went on in it.
     std::pair<int, int> datesInMonth_;
 };

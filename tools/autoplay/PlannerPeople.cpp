@@ -139,6 +139,7 @@ bool Planner::mayDate(const FriendParameter& partner) const {
     const GameData& life = gameData();
     if (partner.isDead() || isNeglected(partner) || !partner.isAppointment()) return false;
     if (datesInMonth_.first == life.months && datesInMonth_.second >= kMostDatesAMonth) return false;
+    if (life.months < mourningUntil_) return false;
     if (const auto next = nextDate_.find(partner.id); next != nextDate_.end() && life.months < next->second)
         return false;
     const auto parted = divorcedAt_.find(partner.id);
@@ -161,11 +162,13 @@ WholeSpan Planner::waitAfterADate(const FriendParameter& partner) const {
     return love->id == partner.id ? kMonthsBetweenCourtingDates : WholeSpan{};
 }
 
-// Once she has settled on a man she courts him until he is no longer free, whoever comes closer meanwhile, or until
-// she has waited long enough for him to ask.
+// She goes out with nobody for a while after a death in her circle. Once she has settled on a man she courts him until
+// he is no longer free, whoever comes closer meanwhile, or until she has waited long enough for him to ask.
 void Planner::notePeople() {
     const GameData& life = gameData();
     for (const Person& character : life.roleList) {
+        if (character->isDead() && mourned_.insert(character->id).second && life.months > 0)
+            mourningUntil_ = life.months + kMonthsOfMourning;
         if (!character->isFriend()) continue;
         if (character->mary == Marriage::Divorced) divorcedAt_.try_emplace(character->id, life.months);
         if (character->mary != Marriage::Never && !endedMarriages_.contains(character->id) &&

@@ -203,6 +203,8 @@ constexpr WholeSpan kMonthsBetweenDatesWithASuitor{18, 36};
 constexpr int kLastAgeForSuitors = 50;
 /// She gives up on a man whom she settled on when he has not asked her in so many months.
 constexpr int kMonthsOfCourtingInVain = 60;
+/// After a death among her family and friends she goes out with nobody in that month and the next ones, so many in all.
+constexpr int kMonthsOfMourning = 3;
 /// The most dates that she goes on in a month.
 constexpr int kMostDatesAMonth = 1;
 /// For so many months after a marriage ends, by a divorce or a death, she goes out with no man.
