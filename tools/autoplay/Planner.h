@@ -26,6 +26,8 @@ public:
     bool watchesAdvert() override;
     bool renewsLease() override;
     double weddingBudget() override { return temperament_.weddingBudget; }
+    /// She would not be asked, since she sees no other man alone.
+    bool keepsADateWhileMarried() override { return false; }
 
 private:
     using Person = std::shared_ptr<life::FriendParameter>;
