@@ -38,12 +38,13 @@ TEST(Autoplay, ACarefulLifeIsLivedToItsEndWithoutAFault) {
     EXPECT_EQ(story.datesWithAFormerHusband, 0);
 }
 
-// A player who taps at random dates whom she likes, married or not, and the count sees it.
+// A player who taps at random dates whom she likes, married or just divorced, and the count sees it.
 TEST(Autoplay, TheDatesOfAMarriedWomanWithAnotherManAreCounted) {
     const LifeStory story = liveALife(shippedWorkbook(), Strategy::Random, 4);
     EXPECT_NE(story.weddingAge, 0);
     EXPECT_GT(story.datesWithAnotherMan, 0);
     EXPECT_LT(story.datesWithAnotherMan, story.dates);
+    EXPECT_GT(story.datesWithAFormerHusband, 0);
 }
 
 TEST(Autoplay, ASeedGivesTheSameLifeInWhicheverProcess) {
