@@ -22,7 +22,7 @@ bool isSuitor(const FriendParameter& character) {
 
 Planner::Person Planner::beloved() const {
     if (const Person& husband = roleManage().myMaryRole) return isNeglected(*husband) ? nullptr : husband;
-    if (temperament_.dreamHusband == 0) return nullptr;
+    if (temperament_.dreamHusband == 0 || gameData().year >= kLastAgeForCourting) return nullptr;
     if (Person dream = roleManage().getRoleID(temperament_.dreamHusband); dream && isSuitor(*dream)) return dream;
     if (gameData().year < temperament_.settlesAt) return nullptr;
     if (Person chosen = roleManage().getRoleID(chosenLove_); chosen && isSuitor(*chosen)) return chosen;

@@ -199,8 +199,10 @@ constexpr WholeSpan kMonthsBetweenCourtingDates{3, 5};
 constexpr WholeSpan kMonthsBetweenDatesWithHerHusband{5, 9};
 constexpr WholeSpan kMonthsBetweenDatesWithAFriend{12, 22};
 constexpr WholeSpan kMonthsBetweenDatesWithASuitor{18, 36};
-/// From this age she goes out with no man but the one whom she courts or has married.
+/// From this age she goes out with no man but the one whom she courts or has married; from the second she courts
+/// nobody.
 constexpr int kLastAgeForSuitors = 50;
+constexpr int kLastAgeForCourting = 75;
 /// She gives up on a man whom she settled on when he has not asked her in so many months.
 constexpr int kMonthsOfCourtingInVain = 60;
 /// After a death among her family and friends she goes out with nobody in that month and the next ones, so many in all.
