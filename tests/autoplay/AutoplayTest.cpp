@@ -92,8 +92,8 @@ TEST(Autoplay, TheReportHoldsTheDatesOfCarefulLivesOnly) {
                                      .datesWithAFormerHusband = 3}});
     for (const char* line :
          {"ok    % of a careful life's lines that are dates, in the life with most (at most 10): 8\n",
-          "ok    dates of a married careful life with another man than her husband (at most 0): 0\n",
-          "ok    dates of a careful life with her former husband within a year of the divorce (at "
+          "ok    dates of careful lives with a man other than her husband while married (at most 0): 0\n",
+          "ok    dates of careful lives with a former husband within a year of the divorce (at "
           "most 0): 0\n",
           "  the most: --strategy career --seed 0, 8 of 100 lines, to the age of 0\n"}) {
         EXPECT_NE(kept.find(line), std::string::npos) << line << kept;
@@ -107,8 +107,8 @@ TEST(Autoplay, TheReportHoldsTheDatesOfCarefulLivesOnly) {
                                         .datesWithAFormerHusband = 1}});
     for (const char* line :
          {"MISS  % of a careful life's lines that are dates, in the life with most (at most 10): 11\n",
-          "MISS  dates of a married careful life with another man than her husband (at most 0): 2\n",
-          "MISS  dates of a careful life with her former husband within a year of the divorce (at most 0): 1\n"}) {
+          "MISS  dates of careful lives with a man other than her husband while married (at most 0): 2\n",
+          "MISS  dates of careful lives with a former husband within a year of the divorce (at most 0): 1\n"}) {
         EXPECT_NE(wronged.find(line), std::string::npos) << line << wronged;
     }
 }

@@ -360,8 +360,8 @@ void measureDates(std::ostream& out, const Group& careful, Goals& goals) {
     }
     goals.atMost("% of a careful life's lines that are dates, in the life with most",
                  shares.empty() ? 0 : shares.back(), kMostDatesShare);
-    goals.atMost("dates of a married careful life with another man than her husband", wronged, 0);
-    goals.atMost("dates of a careful life with her former husband within a year of the divorce", former, 0);
+    goals.atMost("dates of careful lives with a man other than her husband while married", wronged, 0);
+    goals.atMost("dates of careful lives with a former husband within a year of the divorce", former, 0);
 }
 
 }  // namespace
