@@ -94,6 +94,26 @@ TEST_F(Launching, ThePlayerIsToldOnceThatSavingFails) {
     EXPECT_FALSE(sees("存档失败"));
 }
 
+TEST_F(Launching, AStoreThatCannotBeReachedOrIsNoFileIsToldOnceAndLeftAsItIs) {
+    const std::string store = dataFolder() + "/ZUNFA_V21.save";
+    const std::string elsewhere = dataFolder() + "/elsewhere";
+    for (const bool folder : {false, true}) {
+        std::filesystem::remove_all(elsewhere);
+        std::filesystem::remove(store);
+        if (folder) std::filesystem::create_directories(elsewhere);
+        std::filesystem::create_symlink(elsewhere, store);
+        launch();
+        EXPECT_TRUE(sees(folder ? "不是存档文件" : "无法访问")) << folder;
+        EXPECT_TRUE(sees(elsewhere)) << folder;
+        EXPECT_THAT(textFaults(), testing::IsEmpty());
+        tap("notice");
+        EXPECT_FALSE(sees("存档失败")) << "nothing else is told";
+        quit();
+        EXPECT_EQ(std::filesystem::read_symlink(store), elsewhere);
+        EXPECT_EQ(std::filesystem::is_directory(elsewhere), folder);
+    }
+}
+
 TEST_F(Launching, TheStorePageIsTheBuildsOwn) {
     options.beforeStart = [] {
         framework::BuildSettings::set("link.ios_store", "https://store.example");

@@ -133,35 +133,47 @@ TEST(Autoplay, TheReportCountsLinesSaidAgainAndTheMonthsThatEveryLifeShares) {
     const runtime::RunScope run;
     life::GameAssetsManage::instance().myXLSData = workbook;
     using life::EventParameter;
-    const auto first = [](auto&& passes) {
-        const life::IdList rows = rowsWhere<EventParameter>([&](const EventParameter& row) {
+    // Scenes of a range of ages, past her first year or within it, and a scene of many ages that ends her life.
+    const auto rows = [](auto&& passes) {
+        return rowsWhere<EventParameter>([&](const EventParameter& row) {
             const life::Range ages = row.getRange(life::EventCol::Ages);
-            return row.getType() == life::EventType::Monthly && passes(ages);
+            const int month = row.getSheetInt(life::EventCol::Month);
+            return row.getType() == life::EventType::Monthly && row.getSheetInt(life::EventCol::Trigger) == 0 &&
+                   month >= 1 && month <= 12 && ages.low < ages.high && passes(row, ages);
         });
-        return rows.empty() ? 0 : rows.front();
     };
-    // An event of many ages that most lives meet in one month; another met so by too few lives; one that belongs to an
-    // exact date.
-    const int wide = first([](const life::Range& ages) { return ages.low < ages.high; });
-    const int rare = rowsWhere<EventParameter>([&](const EventParameter& row) {
-                         return row.id != wide && row.getType() == life::EventType::Monthly &&
-                                row.getRange(life::EventCol::Ages).low < row.getRange(life::EventCol::Ages).high;
-                     }).front();
-    const int dated = first([](const life::Range& ages) { return ages.low > ages.high; });
-    ASSERT_NE(wide * dated, 0);
+    const life::IdList scenes =
+        rows([](const EventParameter& row, const life::Range& ages) { return !row.isOverType() && ages.low > 18; });
+    const life::IdList ending = rows([](const EventParameter& row, const life::Range&) { return row.isOverType(); });
+    ASSERT_GE(scenes.size(), 4U);
+    ASSERT_FALSE(ending.empty());
+    // Most lives meet the first at 25岁1月; the second so, but too few lives; the third at one month in only 40 % of
+    // its lives; the fourth and the scene that ends her life at one month in every life, within her first year and at
+    // her death.
+    const int wide = scenes[0], rare = scenes[1], even = scenes[2], young = scenes[3];
     std::vector<LifeStory> lives(20, {.strategy = Strategy::Idle, .endAge = 40, .months = 1});
     for (std::size_t life = 0; life < lives.size(); ++life) {
-        const int month = life < 12 ? 300 : 300 + static_cast<int>(life);
-        lives[life].firstMonths = {{wide, month}, {dated, 400}};
-        if (life > 0) lives[life].firstMonths[rare] = 500;
+        const int other = 600 + static_cast<int>(life);
+        lives[life].firstMonths = {{wide, life < 12 ? 300 : other},
+                                   {even, life < 8 ? 400 : other},
+                                   {young, 18 * 12 + 5},
+                                   {ending.front(), 1100}};
+        if (life > 8) lives[life].firstMonths[rare] = 500;
     }
     std::ostringstream beats;
     writeReport(beats, lives);
-    EXPECT_NE(beats.str().find("ok    events at the same age and month in most lives (at most 16): 1\n"),
+    const std::string report = beats.str();
+    EXPECT_NE(
+        report.find("MISS  scenes past 18 that most of their lives meet first at one age and month (at most 0): 1\n"),
+        std::string::npos)
+        << report;
+    EXPECT_NE(report.find("  05-events " + std::to_string(wide) + " [25岁1月] in 12 of 20 lives: "), std::string::npos);
+    for (const int aside : {rare, even, young, ending.front()})
+        EXPECT_EQ(report.find("  05-events " + std::to_string(aside) + " ["), std::string::npos) << aside;
+    // 66 pairs of lives share the first, 55 the second and 28 the third, of 190 pairs.
+    EXPECT_NE(report.find("ok    scenes that two lives meet first at the same age and month, on average (at most 15): "
+                          "0.8\n"),
               std::string::npos);
-    EXPECT_NE(beats.str().find("  05-events " + std::to_string(wide) + " [25岁1月] in 12 of 20 lives: "),
-              std::string::npos)
-        << beats.str();
 
     std::ostringstream echoes;
     writeReport(echoes,
@@ -172,8 +184,8 @@ TEST(Autoplay, TheReportCountsLinesSaidAgainAndTheMonthsThatEveryLifeShares) {
                   .twice = {{"m31\t咸了。", 4}}},
                  {.endAge = 40, .months = 1, .again = {{"m22\t拍了一下午。", 100}}}});
     for (const char* line :
-         {"ok    lines again within two years, in a life that reaches 60 (at most 122): 3\n",
-          "MISS  lines twice in one month, in a life (at most 0.75): 3\n",
+         {"ok    lines again within two years, in a life that reaches 60 (at most 3): 3\n",
+          "MISS  lines twice in one month, in a life (at most 0): 3\n",
           "again within two years in a life that reaches 60, 6 times in 2 lives; the lines that do "
           "it most:\n       4  06-messages 28: 摇了三百杯。\n       2  05-events 55: 海边。\n  twice",
           "       9  06-messages 31: 咸了。\n"}) {

@@ -208,6 +208,49 @@ TEST(Continuity, ALineNeedsAnAttributeInRangeOrHerHusbandAsHeIs) {
     EXPECT_EQ(ContinuityRules::parse(kRules).attributes, std::set<int>{170});
 }
 
+TEST(Continuity, AWordOfAStateComesOnlyFromARowThatNeedsIt) {
+    const ContinuityRules rules = ContinuityRules::parse(R"(
+needs attr:181:1-1 e52 "全办公室"
+needs job e52 e55
+needs age:18-22 e54
+needs age:18-40 e57
+needs married e195
+needs husband:与岑 e640
+words attr:181:1-1 "部门" "同事" e61
+words age:18-30 "刚来栀屿"
+words married "你丈夫"
+words husband:柯与岑 "与岑的琴"
+name "柯与岑" "与岑"
+)");
+    struct Case {
+        const char* what;
+        Seen line;
+        int breaks;
+    };
+    // Whatever her state: the row must declare it, and the needs check tests it.
+    const Case cases[] = {
+        {"an office word from a row that needs an office", seen(1, 'e', 52, "部门聚餐"), 0},
+        {"an office word from a row that needs only a job", seen(1, 'e', 55, "组里的同事"), 1},
+        {"an office word in a row where it means her mother's colleague", seen(1, 'e', 61, "妈妈的同事"), 0},
+        {"an office word in a line that a text needs", seen(1, 'm', 9, "全办公室的同事"), 0},
+        {"a newcomer's word from a row that needs a narrower age", seen(1, 'e', 54, "刚来栀屿"), 0},
+        {"a newcomer's word from a row that needs a wider age", seen(1, 'e', 57, "刚来栀屿"), 1},
+        {"a newcomer's word from a row that needs none", seen(1, 'e', 56, "刚来栀屿那年"), 1},
+        {"her husband from a married row", seen(1, 'e', 195, "你丈夫"), 0},
+        {"her husband from another row", seen(1, 'e', 196, "你丈夫"), 1},
+        {"his guitar from the row that needs him by another name", seen(1, 'e', 640, "与岑的琴"), 0},
+        {"his guitar from another row", seen(1, 'e', 641, "与岑的琴"), 1},
+    };
+    for (const auto& [what, line, expected] : cases) {
+        const auto breaks = findBreaks(rules, {}, {line}, {}, {});
+        EXPECT_EQ(count(breaks, "state words"), expected) << what;
+    }
+    const auto breaks = findBreaks(rules, {}, {seen(1, 'e', 55, "组里的同事开会")}, {}, {});
+    EXPECT_NE(std::find(breaks.begin(), breaks.end(),
+                        "state words\tattr:181:1-1 \"同事\": 05-events 55 [18岁2月]: 组里的同事开会"),
+              breaks.end());
+}
+
 TEST(Continuity, LinesSaidAgainWithinTwoYearsOrInTheSameMonthAreCounted) {
     std::vector<Seen> diary{seen(0, 'm', 28, "摇了三百杯。"),  seen(10, 'm', 28, "摇了三百杯。"),  // 10 months after
                             seen(40, 'm', 28, "摇了三百杯。"),  // 30 months after the last
@@ -264,11 +307,48 @@ TEST(Continuity, TheSummaryHasNoZeroAndNoPayOfAJobLeft) {
     }
 }
 
+TEST(Continuity, EachVariantOfAnActivitysLineTellsWhatSheDid) {
+    const auto rules = ContinuityRules::parse("tells m87-88 \"咨询\" \"心理\"\ntells m31 \"锅\"");
+    const std::map<int, std::vector<std::string>> sheet{{87, {"咨询师给你倒了杯水。", "窗台上的绿萝又长了一截。"}},
+                                                        {88, {"你在心理室坐了一下午。"}},
+                                                        {31, {"锅烧干了。", "红烧肉做咸了。"}}};
+    const auto untold = findUntold(rules, [&](const RowRef& row) {
+        const auto found = sheet.find(row.row);
+        return found == sheet.end() ? std::vector<std::string>{} : found->second;
+    });
+    EXPECT_EQ(untold,
+              (std::vector<std::string>{"06-messages 87: 窗台上的绿萝又长了一截。", "06-messages 31: 红烧肉做咸了。"}));
+    // A row without a text tells nothing.
+    EXPECT_EQ(findUntold(rules, [](const RowRef&) { return std::vector<std::string>{}; }).size(), 3u);
+}
+
 TEST(Continuity, RulesThatCannotBeReadAreRefusedWithTheirLine) {
-    for (const char* rules : {"follow e273", "season \"雪\" 13", "memory x5", "recall e1 \"open", "weather e1",
-                              "after e204", "needs sleepy e1", "needs age:30 e1", "needs age:60-20 e1",
-                              "needs height:1-2 e1", "needs job", "once", "needs attr:170 e1", "needs attr:170:5-1 e1",
-                              "needs attr:x:1-2 e1", "needs husband: e1", "summary-tells \"jz\"", "game-word 名姝"}) {
+    for (const char* rules : {"follow e273",
+                              "season \"雪\" 13",
+                              "memory x5",
+                              "recall e1 \"open",
+                              "weather e1",
+                              "after e204",
+                              "needs sleepy e1",
+                              "needs age:30 e1",
+                              "needs age:60-20 e1",
+                              "needs height:1-2 e1",
+                              "needs job",
+                              "once",
+                              "needs attr:170 e1",
+                              "needs attr:170:5-1 e1",
+                              "needs attr:x:1-2 e1",
+                              "needs husband: e1",
+                              "summary-tells \"jz\"",
+                              "game-word 名姝",
+                              "tells m87",
+                              "tells \"咨询\"",
+                              "tells e87 \"咨询\"",
+                              "tells m87 \"咨询\" m88",
+                              "words \"部门\"",
+                              "words sleepy \"部门\"",
+                              "words job e5",
+                              "words job e5 \"部门\""}) {
         EXPECT_THROW(ContinuityRules::parse(std::string("# first\n") + rules), std::runtime_error) << rules;
     }
     try {

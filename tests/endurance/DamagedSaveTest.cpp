@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "framework/data/FieldTable.h"
 #include "framework/store/LocalStoreManage.h"
 #include "framework/system/FileDialogExample.h"
 #include "life/managers/DataManage.h"
@@ -127,9 +128,12 @@ TEST(DamagedSave, ATextThatIsNotUtf8IsSavedAsUtf8Again) {
     EXPECT_FALSE(runtime::mendedCbor(saved)) << "every text of the save is UTF-8";
     const std::string_view text = runtime::asText(saved);
     EXPECT_EQ(text.find("valu\xF7"), std::string_view::npos);
-    EXPECT_NE(text.find("valu\uFFFD1"), std::string_view::npos);
-    // Nothing else of the life changed.
+    // The key that it became is none that the game writes, so it goes, and its field is as in a new record. Nothing
+    // else of the life changed.
+    EXPECT_EQ(text.find("valu\uFFFD1"), std::string_view::npos);
     Value mended = runtime::parseCbor(bytes).value();
+    Value& first = mended.entry(LocalStoreManage::ALL_DATA).entry("1");
+    first = runtime::mendedToForm(first, framework::FieldCodec<GameData>::form());
     EXPECT_EQ(runtime::parseCbor(saved).value()[LocalStoreManage::ALL_DATA], mended[LocalStoreManage::ALL_DATA]);
     EXPECT_EQ(mended[LocalStoreManage::ALL_DATA]["1"]["months"], sound[LocalStoreManage::ALL_DATA]["1"]["months"]);
 }

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "life/managers/CJManage.h"
 #include "life/managers/RoleManage.h"
 #include "life/records/CJParameter.h"
@@ -71,7 +73,7 @@ TEST_F(Achievements, TheBookOfAYoungLifeIsEmptyAndItsPagesWrapAround) {
     EXPECT_EQ(topWindow(), "");
 }
 
-// Each page holds its own lists, and its header names her; the arrow that turned the page is not left lit.
+// Each page holds its own lists, and its header names her; the arrow that turned the page stays lit as the one chosen.
 TEST_F(Achievements, EveryPageOfTheBookHasItsListsAndHerName) {
     own(PropertyKind::Home, 2);
     own(PropertyKind::Car, 1);
@@ -82,6 +84,9 @@ TEST_F(Achievements, EveryPageOfTheBookHasItsListsAndHerName) {
     ASSERT_TRUE(book);
     const auto rows = [](const std::shared_ptr<screens::DragWinCore>& list) {
         return list ? static_cast<int>(list->myItemLayer->childList().size()) : -1;
+    };
+    const auto frameOf = [this](const char* button) {
+        return std::dynamic_pointer_cast<runtime::Clip>(find(button))->currentFrame();
     };
     const auto& lists = CJManage::instance();
     const struct {
@@ -97,12 +102,15 @@ TEST_F(Achievements, EveryPageOfTheBookHasItsListsAndHerName) {
         EXPECT_EQ(rows(book->myList3), wanted.list3) << "page " << page;
         EXPECT_TRUE(topWindowSays(gameData().name)) << "page " << page;
         for (const char* arrow : {"btn/onUP", "btn/onNext"}) {
-            EXPECT_EQ(std::dynamic_pointer_cast<runtime::Clip>(find(arrow))->currentFrame(), 1)
-                << arrow << " on page " << page;
+            const int lit = page > 1 && arrow == std::string_view("btn/onNext") ? 2 : 1;
+            EXPECT_EQ(frameOf(arrow), lit) << arrow << " on page " << page;
         }
         press("btn/onNext");
     }
     EXPECT_NE(rows(book->myList1), -1) << "back on the first page";
+    press("btn/onUP");
+    EXPECT_EQ(frameOf("btn/onUP"), 2) << "the mark moves to the arrow tapped last";
+    EXPECT_EQ(frameOf("btn/onNext"), 1);
 }
 
 // The cross shuts the book at once; its own button on every page lets it slide away.

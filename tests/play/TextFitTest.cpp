@@ -11,6 +11,7 @@
 #include "life/records/MenuParameter.h"
 #include "life/records/MessageParameter.h"
 #include "life/records/Rows.h"
+#include "life/records/SXParameter.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/SystemData.h"
 #include "life/windows/Skins.h"
@@ -42,8 +43,24 @@ std::vector<std::shared_ptr<Record>> every() {
     return records;
 }
 
+/// The forms in which a text would name an attribute that the sheets hide from condition texts: the story's own flags
+/// and counters, which she never reads.
+const std::vector<std::string>& hiddenAttributeTexts() {
+    static const std::vector<std::string> forms = [] {
+        std::vector<std::string> all;
+        for (SXParameter attribute(1); attribute.exists(); ++attribute.id) {
+            const std::string& name = attribute.getName1();
+            if (attribute.isShowTJ() || name.empty()) continue;
+            for (const char* verb : {"增加", "要求", "消耗", "条件:", "->"}) all.push_back(verb + name + ":");
+            for (const char* sign : {"+", "-"}) all.push_back(" " + name + sign);
+        }
+        return all;
+    }();
+    return forms;
+}
+
 /// Sends the workbook's texts through the fields that show them, in a life with the longest name and a vast fortune.
-/// None may need scrolling, shrink until it is hard to read, or lack a glyph.
+/// None may need scrolling, shrink until it is hard to read, lack a glyph, or name a hidden attribute.
 class TextFit : public PlayTest {
 protected:
     void SetUp() override {
@@ -60,6 +77,11 @@ protected:
                           << field.text();
         }
         EXPECT_EQ(field.missingGlyphs(), "") << where;
+        for (const std::string& hidden : hiddenAttributeTexts()) {
+            if (field.text().find(hidden) != std::string::npos && reported_.insert(field.text()).second) {
+                ADD_FAILURE() << where << ", " << field.name() << " names a hidden attribute: " << field.text();
+            }
+        }
     }
 
     /// Every field within the object, also those of rows that are scrolled out of sight.

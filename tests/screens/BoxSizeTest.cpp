@@ -1,13 +1,20 @@
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "framework/data/XLSData.h"
+#include "life/managers/GameAssetsManage.h"
+#include "life/records/Columns.h"
 #include "life/records/GiftParameter.h"
+#include "life/records/Types.h"
+#include "life/records/WrokParameter.h"
 #include "life/state/Shared.h"
 #include "life/windows/WindowLayer.h"
 #include "runtime/text/TextField.h"
+#include "runtime/text/Utf8.h"
 #include "screens/scenes/GameLayer.h"
 #include "screens/scenes/WindowsLayer.h"
 #include "tests/support/PlayTest.h"
@@ -18,6 +25,7 @@ using namespace support;
 using runtime::Rect;
 
 constexpr Rect kScreen{0, 0, 480, 800};
+constexpr Rect kFullCard{0, 16, 480, 768};
 
 /// A text of so many lines of a box's width.
 std::string linesOf(int count) {
@@ -66,8 +74,46 @@ protected:
         return area.intersection(kScreen);
     }
 
+    /// No line is cut at the side, and a box scrolls its words only when it is a full card.
     void expectNoTextCut(const std::string& where) const {
-        for (const auto& field : topWindowFields()) EXPECT_FALSE(field->isCutOff()) << where << ": " << field->text();
+        const bool full = cardOfTop().height >= kFullCard.height - 1;
+        for (const auto& field : topWindowFields()) {
+            EXPECT_TRUE(full ? !field->isCutOffSideways() : !field->isCutOff()) << where << ": " << field->text();
+        }
+    }
+
+    /// The card lies within the full card, and every button of the box lies whole within it.
+    void expectOnTheScreen(const std::string& where) const {
+        const auto card = cardOfTop();
+        EXPECT_GE(card.y, kFullCard.y - 0.5) << where;
+        EXPECT_LE(card.bottom(), kFullCard.bottom() + 0.5) << where;
+        int buttons = 0;
+        for (const auto& button : topView().getMc("btn").children()) {
+            if (!button->visible()) continue;
+            ++buttons;
+            const auto bounds = button->globalBounds();
+            EXPECT_TRUE(card.united(bounds) == card) << where << ": " << button->name() << " sticks out of the card";
+        }
+        EXPECT_GT(buttons, 0) << where;
+    }
+
+    /// The field of the box that holds its words.
+    static runtime::TextField& wordsOfTop() {
+        auto* words = topView().findTxt("txt2");
+        if (!words) throw std::runtime_error("the box has no words");
+        return *words;
+    }
+
+    /// Its words scroll to their end by wheel and back by drag, and the box stays open.
+    void expectWordsScroll(const std::string& where) const {
+        auto& words = wordsOfTop();
+        ASSERT_GT(words.maxScrollY(), 0) << where;
+        const auto middle = words.globalBounds().centre();
+        wheel(middle, -1000);
+        EXPECT_EQ(words.scrollY(), words.maxScrollY()) << where << ": the wheel reaches the last line";
+        drag(middle, middle + runtime::Point{0, 200});
+        EXPECT_NEAR(words.scrollY(), words.maxScrollY() - 200, 1) << where << ": a drag moves the words with it";
+        EXPECT_EQ(&wordsOfTop(), &words) << where << ": a drag does not close the box";
     }
 
     void closeAll() const {
@@ -92,6 +138,42 @@ TEST_F(BoxSize, AShortBoxIsShortAndALongOneTallWithAllItsWords) {
         expectNoTextCut(kind);
         closeAll();
     }
+}
+
+// However much it says, a box stays on the screen with its buttons, and the player can read all of it and answer.
+TEST_F(BoxSize, ABoxTooLongForTheScreenScrollsItsWordsAndKeepsItsButtons) {
+    const std::vector<std::pair<const char*, const char*>> answers{
+        {"tap box", "txt2"}, {"titled box", "btn/onExit"}, {"question", "btn/onOK"}};
+    for (const auto& [kind, open] : boxes()) {
+        open(linesOf(40));
+        settle();
+        expectOnTheScreen(kind);
+        expectWordsScroll(kind);
+        const auto answer =
+            std::ranges::find(answers, std::string_view(kind), &std::pair<const char*, const char*>::first);
+        press(answer->second);
+        settle();
+        EXPECT_EQ(topWindow(), "") << kind << " is answered";
+    }
+}
+
+// A line of the workbook without a break, as an editor of the sheets may write it.
+TEST_F(BoxSize, AnActivityWithAVeryLongTextCanStillBeChosen) {
+    setDate(18, 5);  // young enough to need no home of her own
+    const int job = findOpenActivity(life::ActivityType::PartTime);
+    std::u32string text;
+    while (text.size() < 2000) text += U"她在海边站了一会儿，看潮水一遍遍漫上来";
+    auto& sheets = life::GameAssetsManage::instance().myXLSData->excelFile.sheets;
+    sheets.at(life::WrokParameter(job).sheetsID).setCell(job, life::ActivityCol::Text, runtime::encodeUtf8(text));
+    const auto savings = valueOf(life::Attr::Money);
+
+    openActivity(job);
+    settle();
+    expectOnTheScreen("confirmation");
+    expectWordsScroll("confirmation");
+    press("btn/onOK");
+    dismissUntil();
+    EXPECT_GT(valueOf(life::Attr::Money), savings) << "the job was done";
 }
 
 // Over the status screen and over a list, whatever a box says.

@@ -56,6 +56,19 @@ TEST_F(WorkbookCheckTest, NamesTheSheetRowAndColumnOfADamagedCell) {
         ADD_FAILURE() << "no yearly tally";
         return 0;
     }();
+    const int comesAgain = [&] {
+        const runtime::Sheet& events = shipped.sheets[Sheet::Events];
+        for (int row = 1; row < events.rows(); ++row) {
+            if (events.getCell(row, Col::Type).number() == EventType::Monthly &&
+                events.getCell(row, EventCol::RunLimit).number() == 0 &&
+                events.getCell(row, EventCol::YearlyCustom).number() == 0 &&
+                !events.getCell(row, EventCol::Diary).text().empty()) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << "no scene that can come again";
+        return 0;
+    }();
 
     const struct {
         int sheet, row, column;
@@ -88,6 +101,10 @@ TEST_F(WorkbookCheckTest, NamesTheSheetRowAndColumnOfADamagedCell) {
         {Sheet::Roles, aFriend, RoleCol::Chats, "", "has no line for hour 1"},
         {Sheet::Events, yearly, EventCol::Awards, "58-1-role-99", "99 is not a role"},
         {Sheet::Events, yearly, EventCol::RunLimit, "2", "2 means nothing here"},
+        {Sheet::Events, yearly, EventCol::YearlyCustom, "2", "2 means nothing here"},
+        {Sheet::Events, event(EventType::Fallback), EventCol::YearlyCustom, "1",
+         "a yearly custom must be able to come again"},
+        {Sheet::Events, comesAgain, EventCol::Diary, "", "a scene that can come again needs a diary line"},
         {Sheet::Events, tally, EventCol::Body, "又是一年。", "a yearly tally shows nothing"},
         {Sheet::Events, tally, EventCol::Awards, "7-five", "five is not an amount"},
         {Sheet::Events, event(EventType::Fallback), EventCol::Month, "13", "must be from 1 to 12"},

@@ -16,6 +16,7 @@ const char* const kRecall = "recall";
 const char* const kOnce = "once";
 const char* const kNeeds = "needs";
 const char* const kSeason = "season";
+const char* const kStateWords = "state words";
 const char* const kRepeat = "repeat";
 const char* const kFirstTime = "first time";
 const char* const kMenu = "menu name";
@@ -323,6 +324,22 @@ void findScreenWords(const ContinuityRules& rules, const ScreenWords& screens, c
     }
 }
 
+// A word of a state of her life, in a line whose row declares no need of that state.
+void findStateWords(const ContinuityRules& rules, const Sights& sights, Breaks& breaks) {
+    for (const auto& words : rules.stateWords) {
+        for (const Seen* seen : sights.all) {
+            if (words.except.contains(seen->source)) continue;
+            const auto word = std::find_if(words.words.begin(), words.words.end(),
+                                           [&](const auto& one) { return contains(seen->text, one); });
+            if (word == words.words.end()) continue;
+            const bool declared = std::any_of(rules.needs.begin(), rules.needs.end(), [&](const auto& need) {
+                return need.isOf(*seen) && need.implies(words.state);
+            });
+            if (!declared) breaks.add(kStateWords, words.state.name + " \"" + *word + "\": " + where(*seen));
+        }
+    }
+}
+
 void findSeasons(const ContinuityRules& rules, const Sights& sights, Breaks& breaks) {
     for (const auto& season : rules.seasons) {
         for (const Seen* seen : sights.all) {
@@ -470,11 +487,57 @@ std::vector<std::string> textsOf(const std::vector<std::string>& words) {
     return texts;
 }
 
+/// "tells m87 m88 "咨询" "心理"": the rows, then the words that each of their variants holds one of.
+ContinuityRules::Tells tellsOf(const std::vector<std::string>& words) {
+    ContinuityRules::Tells tells;
+    for (std::size_t at = 1; at < words.size(); ++at) {
+        if (isQuoted(words[at])) {
+            tells.words.push_back(words[at].substr(1));
+            continue;
+        }
+        if (!tells.words.empty()) throw std::runtime_error("the rows come before the words: " + words[at]);
+        for (const RowRef& row : rowsOf(words[at])) {
+            if (row.sheet != 'm') throw std::runtime_error("only a message's variants tell: " + words[at]);
+            tells.rows.insert(row);
+        }
+    }
+    if (tells.rows.empty() || tells.words.empty()) throw std::runtime_error("tells needs its rows and its words");
+    return tells;
+}
+
 }  // namespace
+
+std::vector<std::string> findUntold(const ContinuityRules& rules,
+                                    const std::function<std::vector<std::string>(const RowRef&)>& variantsOf) {
+    std::vector<std::string> untold;
+    for (const auto& tells : rules.tells) {
+        for (const RowRef& row : tells.rows) {
+            const auto variants = variantsOf(row);
+            if (variants.empty()) untold.push_back("06-messages " + std::to_string(row.row) + ": no text");
+            for (const std::string& variant : variants) {
+                if (std::none_of(tells.words.begin(), tells.words.end(),
+                                 [&](const auto& word) { return contains(variant, word); }))
+                    untold.push_back("06-messages " + std::to_string(row.row) + ": " + variant);
+            }
+        }
+    }
+    return untold;
+}
 
 bool ContinuityRules::Need::isOf(const Seen& seen) const {
     return rows.contains(seen.source) ||
            std::any_of(texts.begin(), texts.end(), [&](const auto& part) { return contains(seen.text, part); });
+}
+
+bool ContinuityRules::Need::implies(const Need& other) const {
+    if (of != other.of || wanted != other.wanted) return false;
+    switch (of) {
+        case Of::Age:
+        case Of::Savings: return low >= other.low && high <= other.high;
+        case Of::Attribute: return attribute == other.attribute && low >= other.low && high <= other.high;
+        case Of::Husband: return husband == other.husband;
+        default: return true;
+    }
 }
 
 bool ContinuityRules::Need::holds(const State& state) const {
@@ -537,6 +600,21 @@ ContinuityRules ContinuityRules::parse(const std::string& text) {
                 }
             } else if (kind == "needs") {
                 rules.needs.push_back(needOf(words));
+            } else if (kind == "words") {
+                // words STATE "WORD"... ROW...: the state is read as a need's, and the rows are the exceptions.
+                if (words.size() < 3 || isQuoted(words[1])) throw std::runtime_error("words need a state and words");
+                StateWords stateWords{needOf({"needs", words[1], "e0"}), {}, {}};
+                stateWords.state.rows.clear();
+                for (std::size_t at = 2; at < words.size(); ++at) {
+                    if (isQuoted(words[at])) {
+                        if (!stateWords.except.empty()) throw std::runtime_error("the words come before the rows");
+                        stateWords.words.push_back(words[at].substr(1));
+                    } else {
+                        for (const RowRef& row : rowsOf(words[at])) stateWords.except.insert(row);
+                    }
+                }
+                if (stateWords.words.empty()) throw std::runtime_error("words need a state and words");
+                rules.stateWords.push_back(std::move(stateWords));
             } else if (kind == "game-word") {
                 for (std::string& word : textsOf(words)) rules.gameWords.push_back(std::move(word));
             } else if (kind == "screen") {
@@ -561,6 +639,8 @@ ContinuityRules ContinuityRules::parse(const std::string& text) {
                 rules.firstTimes.push_back(text(1));
             } else if (kind == "summary-never") {
                 rules.summaryNever.push_back(text(1));
+            } else if (kind == "tells") {
+                rules.tells.push_back(tellsOf(words));
             } else if (kind == "name") {
                 for (std::size_t at = 2; at < words.size(); ++at) rules.aliases[text(1)].push_back(text(at));
             } else {
@@ -571,13 +651,17 @@ ContinuityRules ContinuityRules::parse(const std::string& text) {
         }
     }
     // A husband may be named by any of his names, and a name line may come after the need.
-    for (Need& need : rules.needs) {
-        if (need.of == Need::Of::Attribute) rules.attributes.insert(need.attribute);
-        if (need.of != Need::Of::Husband) continue;
+    const auto byFullName = [&](Need& need) {
+        if (need.of != Need::Of::Husband) return;
         for (const auto& [full, others] : rules.aliases) {
             if (std::find(others.begin(), others.end(), need.husband) != others.end()) need.husband = full;
         }
+    };
+    for (Need& need : rules.needs) {
+        if (need.of == Need::Of::Attribute) rules.attributes.insert(need.attribute);
+        byFullName(need);
     }
+    for (StateWords& words : rules.stateWords) byFullName(words.state);
     return rules;
 }
 
@@ -586,8 +670,8 @@ const ContinuityRules* ContinuityRules::current() { return rulesInUse() ? &*rule
 void ContinuityRules::setCurrent(std::optional<ContinuityRules> rules) { rulesInUse() = std::move(rules); }
 
 const std::vector<std::string>& breakKinds() {
-    static const std::vector<std::string> kinds{kDeadFriend, kProposal, kFollowUp, kOrder,     kRecall, kOnce,
-                                                kNeeds,      kSeason,   kRepeat,   kFirstTime, kMenu,   kSummary};
+    static const std::vector<std::string> kinds{kDeadFriend, kProposal, kFollowUp, kOrder,     kRecall, kOnce,   kNeeds,
+                                                kStateWords, kSeason,   kRepeat,   kFirstTime, kMenu,   kSummary};
     return kinds;
 }
 
@@ -619,6 +703,7 @@ std::vector<std::string> findBreaks(const ContinuityRules& rules, const Chronicl
     findOrder(rules, sights, breaks);
     findOnce(rules, chronicle, diary, breaks);
     findNeeds(rules, sights, breaks);
+    findStateWords(rules, sights, breaks);
     findSeasons(rules, sights, breaks);
     findRepeats(rules, sights, diary, breaks);
     findScreenWords(rules, screens, sights, breaks);

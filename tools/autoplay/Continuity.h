@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -93,6 +94,8 @@ public:
         std::vector<std::string> texts;
         bool holds(const State& state) const;
         bool isOf(const Seen& seen) const;
+        /// Whenever this need holds, so does the other.
+        bool implies(const Need& other) const;
 
         enum class Of { Job, Worked, Married, Children, Home, Business, Retired, Age, Savings, Attribute, Husband };
         Of of = Of::Job;
@@ -103,6 +106,14 @@ public:
         int attribute = 0;
         /// The friend's full name.
         std::string husband;
+    };
+
+    /// Words that tell of a state of her life: a line that holds one of them comes from a row that declares a need of
+    /// that state (or a stricter one), except in the rows listed, where the word means something else.
+    struct StateWords {
+        Need state;
+        std::vector<std::string> words;
+        std::set<RowRef> except;
     };
 
     /// Throws on a line it cannot read.
@@ -120,6 +131,7 @@ public:
     std::vector<Link> afters;
     std::set<RowRef> once;
     std::vector<Need> needs;
+    std::vector<StateWords> stateWords;
     std::vector<Season> seasons;
     std::vector<std::string> firstTimes;
     std::vector<std::string> summaryNever;
@@ -133,6 +145,13 @@ public:
     std::map<std::string, std::vector<std::string>> aliases;
     /// The attributes that needs ask about.
     std::set<int> attributes;
+    /// Rows of the messages sheet whose every variant holds one of the words: the diary shows no activity's title,
+    /// so the line itself tells what she did or where.
+    struct Tells {
+        std::set<RowRef> rows;
+        std::vector<std::string> words;
+    };
+    std::vector<Tells> tells;
 };
 
 /// The end of a life as the summary check needs it.
@@ -176,6 +195,11 @@ Echoes findEchoes(const ContinuityRules& rules, const std::vector<Seen>& diary);
 std::vector<std::string> findBreaks(const ContinuityRules& rules, const Chronicle& chronicle,
                                     const std::vector<Seen>& diary, const std::map<int, std::string>& friends,
                                     const LifeEnd& end, const ScreenWords& screens = {});
+
+/// The variants, as "06-messages ROW: text", that hold none of the words that their row must tell by. `variantsOf`
+/// gives a row's variants.
+std::vector<std::string> findUntold(const ContinuityRules& rules,
+                                    const std::function<std::vector<std::string>(const RowRef&)>& variantsOf);
 
 /// The kinds of break, in the order in which the report lists them.
 const std::vector<std::string>& breakKinds();

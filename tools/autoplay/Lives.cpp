@@ -79,12 +79,16 @@ private:
 }  // namespace
 
 void playOn(LifeStory& story, life::HeadlessGame& game, int untilAge) {
+    playOn(story, game, [untilAge] { return life::gameData().year >= untilAge; });
+}
+
+void playOn(LifeStory& story, life::HeadlessGame& game, const std::function<bool()>& reached) {
     const auto onFault = runtime::Console::instance().failed.connect([&](const auto& line) { story.fault = line; });
     const auto player = Player::make(story.strategy, game);
     Biographer biographer(story, player->hands);
     try {
         player->hands.backToStatusScreen();
-        while (!player->hands.isLifeOver() && life::gameData().year < untilAge) {
+        while (!player->hands.isLifeOver() && life::gameData().year < kOldestAge && !reached()) {
             player->spendMonth();
             player->hands.nextMonth();
             biographer.closeMonth();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <vector>
@@ -20,6 +21,8 @@ constexpr int kOldestAge = 110;
 
 /// Plays the life in play until it is over or has reached that age.
 void playOn(LifeStory& story, life::HeadlessGame& game, int untilAge = kOldestAge);
+/// The same until it is over, too old, or `reached` holds at the start of a month, as the player finds it.
+void playOn(LifeStory& story, life::HeadlessGame& game, const std::function<bool()>& reached);
 
 /// Lives one life, in a run of its own: the same seed and strategy give the same life. With `diary` given, its diary
 /// and its summary are written there.

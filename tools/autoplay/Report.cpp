@@ -36,16 +36,21 @@ constexpr int kSeldom = 200;
 /// A life that reaches this age is long: its lines are counted against coming back within two years.
 constexpr int kLongLife = 60;
 /// The most times that a long life may meet a line of the workbook's choosing again within two years of its last
-/// showing, on average: half of the 244 that the sheets gave before the everyday lines were written anew.
-constexpr double kMostAgainWithinTwoYears = 122;
-/// The most times that a line may stand once more in the same month, in a life on average: half of the 1.5 of before.
-constexpr double kMostTwiceInAMonth = 0.75;
-/// An event that falls at the same age and month in this share, in percent, of at least kLeastLivesForABeat lives
-/// that see it, is a beat that every life meets alike.
-constexpr double kSameMonthShare = 60;
-constexpr int kLeastLivesForABeat = 20;
-/// The most such beats. Those left belong to the first year at the university or follow their cause by design.
-constexpr int kMostSameMonthBeats = 16;
+/// showing, on average. A message draws a way of saying it that the diary has not said in two years, so a line comes
+/// back that soon only from a pool too small for how often she meets it, or from two rows that say the same.
+constexpr double kMostAgainWithinTwoYears = 3;
+/// The most times that a line may stand once more in the same month, in a life on average: none.
+constexpr double kMostTwiceInAMonth = 0;
+/// A scene of a range of ages that more than this share, in percent, of at least kLeastLivesForABeat lives that meet
+/// it meet first at one age and month is a beat that every life meets alike.
+constexpr double kSameMonthShare = 40;
+constexpr int kLeastLivesForABeat = 12;
+/// Her first year on the island, whose scenes follow its fixed days by design.
+constexpr int kFirstYearOnTheIsland = 18;
+/// The most such beats past her first year.
+constexpr int kMostSameMonthBeats = 0;
+/// The most scenes of a range of ages, past her first year, that two lives meet first at the same age and month.
+constexpr double kMostSharedScenes = 15;
 constexpr std::size_t kMostEchoesListed = 25;
 /// The most of a careful life's diary lines, in percent, that may be dates.
 constexpr double kMostDatesShare = 10;
@@ -291,36 +296,57 @@ int writeEchoes(std::ostream& out, const char* what, const Group& group,
     return all;
 }
 
-/// Events that can come at many ages but fall at the same age and month in most lives that see them. A birthday that
-/// belongs to an age, with an exact date or a range of one year, is not one of them.
-int writeSameMonthBeats(std::ostream& out, const Group& all) {
-    std::map<int, std::map<int, int>> months;
-    Counts lives;
+/// A scene of a range of ages: an event of the month's run, of type 3 or 31, drawn in its month in each year of a
+/// range of more than one year. An exact date or a trigger belongs to its moment, not to an age, and a scene that ends
+/// her life to the age at which she dies.
+bool isRangeScene(const EventParameter& event) {
+    if (!event.isTypeArray({EventType::Monthly, EventType::Repeatable}) || event.isOverType()) return false;
+    if (event.getSheetInt(EventCol::Trigger) != 0) return false;
+    const int month = event.getSheetInt(EventCol::Month);
+    const Range ages = event.getRange(EventCol::Ages);
+    return month >= 1 && month <= kMonthsInAYear && ages.low < ages.high;
+}
+
+/// For each scene of a range of ages, the lives that first met it at each age and month.
+std::map<int, std::map<int, int>> firstMeetings(const Group& all) {
+    std::map<int, std::map<int, int>> meetings;
     for (const LifeStory* life : all.lives) {
         for (const auto& [id, month] : life->firstMonths) {
-            ++months[id][month];
-            ++lives[id];
+            if (month / kMonthsInAYear > kFirstYearOnTheIsland && isRangeScene(EventParameter(id)))
+                ++meetings[id][month];
         }
     }
-    out << "\n== events at the same age and month in " << kSameMonthShare << "% of the lives that see them (at least "
-        << kLeastLivesForABeat << ")\n";
+    return meetings;
+}
+
+/// Lists the scenes of a range of ages past her first year that most of the lives that meet them first meet at one
+/// age and month, and gives their number.
+int writeSameMonthBeats(std::ostream& out, const std::map<int, std::map<int, int>>& meetings) {
+    out << "\n== scenes met first at one age and month by more than " << kSameMonthShare
+        << "% of the lives that meet them (at least " << kLeastLivesForABeat << ")\n";
     int beats = 0;
-    for (const auto& [id, byMonth] : months) {
-        const int seen = countOf(lives, id);
+    for (const auto& [id, byMonth] : meetings) {
+        int seen = 0;
+        for (const auto& [month, lives] : byMonth) seen += lives;
         if (seen < kLeastLivesForABeat) continue;
-        const EventParameter event(id);
-        if (!event.isTypeArray({EventType::Monthly, EventType::Fallback, EventType::Child, EventType::Repeatable}))
-            continue;
-        const Range ages = event.getRange(EventCol::Ages);
-        if (ages.low >= ages.high) continue;
         const auto most = std::max_element(byMonth.begin(), byMonth.end(),
                                            [](const auto& a, const auto& b) { return a.second < b.second; });
-        if (100.0 * most->second < kSameMonthShare * seen) continue;
+        if (100.0 * most->second <= kSameMonthShare * seen) continue;
         ++beats;
         out << "  05-events " << id << " [" << most->first / kMonthsInAYear << "岁" << most->first % kMonthsInAYear + 1
-            << "月] in " << most->second << " of " << seen << " lives: " << event.getName1() << "\n";
+            << "月] in " << most->second << " of " << seen << " lives: " << EventParameter(id).getName1() << "\n";
     }
     return beats;
+}
+
+/// How many of those scenes two lives meet first at the same age and month, on average over every pair of lives.
+double sharedSameMonthScenes(const std::map<int, std::map<int, int>>& meetings, std::size_t lives) {
+    if (lives < 2) return 0;
+    double pairs = 0;
+    for (const auto& [id, byMonth] : meetings) {
+        for (const auto& [month, count] : byMonth) pairs += count * (count - 1.0) / 2;
+    }
+    return pairs / (static_cast<double>(lives) * static_cast<double>(lives - 1) / 2);
 }
 
 void measureEchoes(std::ostream& out, const std::vector<LifeStory>& stories, Goals& goals) {
@@ -335,7 +361,11 @@ void measureEchoes(std::ostream& out, const std::vector<LifeStory>& stories, Goa
     goals.atMost("lines again within two years, in a life that reaches 60", mean(again, long_),
                  kMostAgainWithinTwoYears);
     goals.atMost("lines twice in one month, in a life", mean(twice, all), kMostTwiceInAMonth);
-    goals.atMost("events at the same age and month in most lives", writeSameMonthBeats(out, all), kMostSameMonthBeats);
+    const auto meetings = firstMeetings(all);
+    goals.atMost("scenes past 18 that most of their lives meet first at one age and month",
+                 writeSameMonthBeats(out, meetings), kMostSameMonthBeats);
+    goals.atMost("scenes that two lives meet first at the same age and month, on average",
+                 sharedSameMonthScenes(meetings, all.lives.size()), kMostSharedScenes);
 }
 
 /// A careful woman dates as a person courts and keeps up her friends, and no other man than her husband while she is

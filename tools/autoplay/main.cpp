@@ -8,10 +8,12 @@
 #include "framework/data/XLSData.h"
 #include "life/managers/GameAssetsManage.h"
 #include "life/records/FriendParameter.h"
+#include "life/records/MessageParameter.h"
 #include "life/workbook/EmbeddedWorkbook.h"
 #include "runtime/io/Files.h"
 #include "tools/autoplay/Continuity.h"
 #include "tools/autoplay/Lives.h"
+#include "tools/autoplay/PlainText.h"
 #include "tools/autoplay/Report.h"
 #include "tools/autoplay/Rows.h"
 
@@ -98,10 +100,33 @@ void checkHusbands(const Workbook& workbook) {
     }
 }
 
+/// Every variant of an activity's line tells what she did or where, since the diary shows no title.
+void checkTells(const Workbook& workbook) {
+    const runtime::RunScope run;
+    life::GameAssetsManage::instance().myXLSData = workbook;
+    const auto untold = findUntold(*ContinuityRules::current(), [](const RowRef& row) {
+        std::vector<std::string> variants;
+        const life::MessageParameter message(row.row);
+        // A row with a diary text of its own writes that, whichever variant its box showed.
+        const std::string& diary = message.getSheetString(life::MessageCol::Diary);
+        if (!diary.empty() && message.getSheetNumber(life::MessageCol::Diary) != 1)
+            return std::vector{plainText(diary)};
+        for (const std::string& variant : message.getArrayInfoID()) {
+            if (!variant.empty()) variants.push_back(plainText(variant));
+        }
+        return variants;
+    });
+    if (untold.empty()) return;
+    std::string lines;
+    for (const std::string& line : untold) lines += "\n  " + line;
+    throw std::runtime_error("lines that do not tell what she did:" + lines);
+}
+
 int run(const Options& options) {
     const Workbook workbook = loadWorkbook(options.workbook);
     loadContinuity(options.continuity);
     checkHusbands(workbook);
+    checkTells(workbook);
     if (options.diary) {
         const LifeStory story = liveALife(workbook, options.strategies.front(), options.seed, &std::cout);
         if (!story.fault.empty()) throw std::runtime_error(story.fault);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "life/managers/AEventManage.h"
 #include "life/managers/MessageManage.h"
@@ -11,8 +13,10 @@
 #include "life/managers/WrokManage.h"
 #include "life/records/Attr.h"
 #include "life/records/EventParameter.h"
+#include "life/records/FriendParameter.h"
 #include "life/records/MenuParameter.h"
 #include "life/records/MessageParameter.h"
+#include "life/records/MonthParameter.h"
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/GameData.h"
@@ -30,64 +34,7 @@ using namespace life;
 using namespace support;
 using runtime::toText;
 
-/// An event that happens whatever the date and the life.
-std::shared_ptr<EventParameter> eventAbout(int row, const Person& person) {
-    auto event = EventParameter::getData(row);
-    event->myFriendParameter = systemData().myFriendParameter = person;
-    return event;
-}
-
-/// Moves the life to the first date at which the event's timing and conditions hold, every chance taken, so that its
-/// picture shows her at an age and in a month at which it can happen. Where no date will do, as for an event that
-/// waits for something else, the ages it names are enough; where none are, the date stays.
-void dateFor(const EventParameter& row) {
-    const int age = gameData().year;
-    const int month = gameData().month;
-    const Range ages = row.getRange(EventCol::Ages);
-    const bool timed = !row.isSheetNull(EventCol::Ages);
-    const auto holds = [&] { return row.isSheetNull(EventCol::Conditions) || row.isTJSX(); };
-    const std::function<bool()> onTime = [&] { return row.isReady(); };
-    const std::function<bool()> atAge = [&] {
-        return !timed || EventParameter::isAgeReady(ages) || EventParameter::isAgeReadySame(ages);
-    };
-    const int luck = std::exchange(systemData().isRate100, 1);
-    const auto found = [&] {
-        for (const auto& fits : {onTime, atAge}) {
-            if (holds() && fits()) return true;
-            for (int year = 18; year <= 90; ++year) {
-                for (int moon = 1; moon <= 12; ++moon) {
-                    setDate(year, moon);
-                    if (holds() && fits()) return true;
-                }
-            }
-            setDate(age, month);
-        }
-        return false;
-    }();
-    systemData().isRate100 = luck;
-    if (found) broadcastStateChange();
-}
-
-/// A child of the age that a child's event names, in the month it names.
-Person childFor(const EventParameter& row) {
-    if (const int month = row.getSheetInt(EventCol::Month); month >= 1 && month <= 12) {
-        setDate(gameData().year, month);
-        broadcastStateChange();
-    }
-    return child(ChildSex::Daughter, row.getRange(EventCol::Ages).low);
-}
-
-/// The man an event concerns: the husband whose own marriage events hold it, else the one she has. She leaves the
-/// one for the other, as a life can.
-Person& husbandFor(const EventParameter& row, Person& man) {
-    const int role = row.getType26();
-    if (role == 0 || role == man->id) return man;
-    man->addNoMary();
-    man = know(role, 70);
-    man->addMary();
-    broadcastStateChange();
-    return man;
-}
+using autoplay::Strategy;
 
 /// Whether the activity is offered only in high society: every menu that lists it is of high society alone.
 bool isForHighSociety(int activityId) {
@@ -106,28 +53,82 @@ bool isForFamily(int activityId) {
            (activityId >= ActivityId::ChildLesson && activityId <= ActivityId::LastChildWedding);
 }
 
-/// One confirmation for each type of activity in each of its skins, each in the mode of life that offers it.
-void shootConfirmations(Tour& tour) {
-    std::set<std::pair<int, int>> seen;
+/// Whether her life now is one in which the activity is offered: of its ages, and in the mode of life that lists it.
+bool isOfferedNow(int activityId) {
+    const WrokParameter activity(activityId);
+    const bool society = gameData().gameModel == GameMode::HighSociety;
+    // Her own job opens the window of the job she has, which the chapter shows apart.
+    return activity.isAgeInt(gameData().year) && isForHighSociety(activityId) == society &&
+           activityId != gameData().wrokID;
+}
+
+/// Whether her life now offers the activity and asks her to confirm it: a job is applied for by a woman who has none.
+bool isAskedNow(int activityId) {
+    return isOfferedNow(activityId) && (!WrokParameter(activityId).isType(ActivityType::Job) || gameData().wrokID == 0);
+}
+
+/// The first month of a career life at which the activity is offered and asked for.
+void liveToOffer(Tour& tour, int activityId) {
+    const WrokParameter activity(activityId);
+    const bool society = isForHighSociety(activityId);
+    tour.liveUntil(Strategy::Career, activity.getName1() + (society ? " in high society" : ""),
+                   [activityId] { return isAskedNow(activityId); });
+}
+
+using Kind = std::pair<int, int>;
+
+Kind kindOf(const WrokParameter& activity) { return {activity.getType(), activity.getYesNoWinID()}; }
+
+/// Each kind of confirmation, a type of activity in one of its skins, with its activities in the order of the sheet.
+std::vector<std::pair<Kind, std::vector<int>>> confirmationKinds() {
+    std::vector<std::pair<Kind, std::vector<int>>> kinds;
     for (WrokParameter activity(1); activity.exists(); ++activity.id) {
-        const std::pair kind{activity.getType(), activity.getYesNoWinID()};
-        if (activity.isTypeArray({0, ActivityType::Date, ActivityType::Single, ActivityType::MiniGame}) ||
-            isForFamily(activity.id) || seen.contains(kind)) {
+        // A game of chance is played at once, with no confirmation, and a list of activities is one of the lists.
+        if (activity.isTypeArray({0, ActivityType::Date, ActivityType::Single, ActivityType::MiniGame,
+                                  ActivityType::GameOfChance, ActivityType::SubMenu}) ||
+            isForFamily(activity.id)) {
             continue;
         }
-        setValue(Attr::Stamina, 50);
-        gameData().gameModel = isForHighSociety(activity.id) ? GameMode::HighSociety : GameMode::Ordinary;
-        broadcastStateChange();
-        WrokManage::instance().addRunID(activity.id, nullptr);
-        if (tour.find("btn/onOK")) {
-            seen.insert(kind);
-            tour.shoot("activity-type-" + toText(kind.first));
-        }
-        windows().closeAllWindows();
-        tour.settle();
+        const Kind kind = kindOf(activity);
+        auto found = std::ranges::find(kinds, kind, &std::pair<Kind, std::vector<int>>::first);
+        if (found == kinds.end()) found = kinds.insert(kinds.end(), {kind, {}});
+        found->second.push_back(activity.id);
     }
-    gameData().gameModel = GameMode::Ordinary;
-    broadcastStateChange();
+    return kinds;
+}
+
+/// Opens the activity's confirmation as its row does, and shoots it; false when it does not open.
+bool shootConfirmation(Tour& tour, int activityId) {
+    WrokManage::instance().addRunID(activityId, nullptr);
+    const bool opened = tour.find("btn/onOK") != nullptr;
+    if (opened) tour.shoot("activity-type-" + toText(WrokParameter(activityId).getType()));
+    windows().closeAllWindows();
+    tour.settle();
+    return opened;
+}
+
+/// One confirmation of each kind, first those that her life now offers, then each of the others in the first month of
+/// a life that offers one of its activities.
+void shootConfirmations(Tour& tour) {
+    auto kinds = confirmationKinds();
+    std::erase_if(kinds, [&](const auto& kind) {
+        return std::ranges::any_of(kind.second,
+                                   [&](int id) { return isOfferedNow(id) && shootConfirmation(tour, id); });
+    });
+    for (const auto& [kind, activities] : kinds) {
+        const bool shot = std::ranges::any_of(activities, [&](int id) {
+            try {
+                if (!isAskedNow(id)) liveToOffer(tour, id);
+            } catch (const support::DriverError&) {
+                return false;
+            }
+            return shootConfirmation(tour, id);
+        });
+        if (!shot) {
+            throw support::DriverError("no career life is offered an activity of type " + toText(kind.first) +
+                                       " in skin " + toText(kind.second));
+        }
+    }
 }
 
 /// The offer that follows the right answer to the open event.
@@ -136,18 +137,141 @@ void shootAdvertOffer(Tour& tour, int row) {
     tour.shoot("event-" + toText(row) + "-answered");
 }
 
-/// One event for each form of each type, and for each kind of advert offer.
+/// The one an event is about: the child of its ages, the man whose marriage it is about, or else her husband, or the
+/// man she knows best.
+Person personFor(const EventParameter& row) {
+    if (row.getType() == EventType::Child) {
+        const Range ages = row.getRange(EventCol::Ages);
+        return someone([ages](const FriendParameter& child) {
+            return child.isChild() && child.isEventReady() && child.isSXAge(ages);
+        });
+    }
+    if (const int role = row.getType26(); role != 0) {
+        return someone([role](const FriendParameter& man) { return man.id == role && man.isMary(); });
+    }
+    if (roleManage().myMaryRole) return roleManage().myMaryRole;
+    Person closest;
+    for (const Person& man : gameData().roleList) {
+        if (!man->isBoyFriend() || man->isOver()) continue;
+        if (!closest || valueOf(man->getType8()) > valueOf(closest->getType8())) closest = man;
+    }
+    return closest;
+}
+
+/// Whether the event can come to her life now, every chance taken: its date, its month and its conditions hold, and
+/// there is somebody for it to be about.
+bool canHappenNow(int id) {
+    EventParameter row(id);
+    const bool aboutChild = row.getType() == EventType::Child;
+    const bool aboutHusband =
+        row.getType26() != 0 || row.isTypeArray({EventType::Divorce, EventType::DivorceWithRescue});
+    Person person;
+    try {
+        person = personFor(row);
+    } catch (const support::DriverError&) {
+        return false;
+    }
+    if ((aboutChild || aboutHusband) && !person) return false;
+    row.myFriendParameter = person;
+    const int month = row.getSheetInt(EventCol::Month);
+    const bool inItsMonth = month < 1 || month > 12 || gameData().month == month;
+    const int luck = std::exchange(systemData().isRate100, 1);
+    const bool holds = row.isSheetNull(EventCol::Conditions) || row.isTJSX();
+    const bool timed = !row.isSheetNull(EventCol::Ages);
+    const Range ages = row.getRange(EventCol::Ages);
+    const int limit = row.getSheetInt(EventCol::RunLimit);
+    const bool usedUp = limit != 0 && countOf(gameData().eventListOK1, id) >= limit;
+    // A careful wife's marriage is never in the crisis that ends it: the nearest that her life comes to it is her
+    // marriage to the man it is about.
+    const bool divorce = row.isTypeArray({EventType::Divorce, EventType::DivorceWithRescue});
+    const bool onItsDate =
+        aboutChild ? inItsMonth
+        : divorce
+            ? !usedUp
+            : row.isReady() || (!usedUp && inItsMonth && !aboutHusband &&
+                                (!timed || EventParameter::isAgeReady(ages) || EventParameter::isAgeReadySame(ages)));
+    systemData().isRate100 = luck;
+    return holds && onItsDate;
+}
+
+/// A friend of the cast whom she has not met yet.
+int someoneNew() {
+    for (FriendParameter member(1); member.exists(); ++member.id) {
+        if (member.isFriend() && !hasSomeone([&](const FriendParameter& known) { return known.id == member.id; })) {
+            return member.id;
+        }
+    }
+    throw support::DriverError("she knows everybody");
+}
+
+/// Whether the event can no longer come to her life: she is older than its ages, or she has married another man than
+/// the one it is about.
+bool isPast(int id) {
+    const EventParameter row(id);
+    if (const int role = row.getType26(); role != 0) {
+        return hasSomeone([role](const FriendParameter& man) { return man.isMary() && man.id != role; });
+    }
+    const Range ages = row.getRange(EventCol::Ages);
+    if (row.getType() == EventType::Child) {
+        // Past the years of having children, she waits for one of her own of its ages.
+        const bool pastChildren = WrokParameter(ActivityId::HaveChild).getRange(Col::Ages).high < gameData().year;
+        return pastChildren && !hasSomeone([ages](const FriendParameter& child) {
+                   return child.isChild() && !child.isOver() && child.getSXValue(Attr::Age) <= ages.high;
+               });
+    }
+    if (row.isSheetNull(EventCol::Ages)) return false;
+    const int month = row.getSheetInt(EventCol::Month);
+    const bool exactDate = month == EventMonth::ExactDate || month == EventMonth::ExactDateInMonthsRun;
+    return gameData().year > (exactDate ? ages.low : ages.high);
+}
+
+/// The lives in which an event may be looked for: one about a child or a marriage needs a family.
+std::vector<Strategy> livesFor(const EventParameter& row) {
+    if (row.getType() == EventType::Child) return {Strategy::Family};
+    if (row.getType26() != 0 || row.isTypeArray({EventType::Divorce, EventType::DivorceWithRescue})) {
+        return {Strategy::Family};
+    }
+    return {Strategy::Career, Strategy::Family};
+}
+
+/// One event for each form of each type, and for each kind of advert offer, each in the first month of a life that
+/// it can come to, about the one it is about.
 void shootEvents(Tour& tour) {
-    Person man = husband();
-    std::set<std::tuple<bool, int, int>> seen;
+    std::vector<std::pair<std::tuple<bool, int, int>, std::vector<int>>> kinds;
     for (EventParameter row(1); row.exists(); ++row.id) {
         if (row.isTypeArray({0, EventType::Proposal}) || row.isOverType() || row.isSheet(EventCol::Unlocks)) continue;
-        if (!seen.emplace(row.getType() == EventType::Child, row.getType5(), row.getType23()).second) continue;
-        const bool aboutChild = row.getType() == EventType::Child;
-        if (!aboutChild) dateFor(row);
-        AEventManage::instance().runEvent(eventAbout(row.id, aboutChild ? childFor(row) : husbandFor(row, man)));
-        tour.shoot("event-" + toText(row.id));
-        if (row.getType5() == EventForm::Choice && row.getType23() != EventAdvert::None) shootAdvertOffer(tour, row.id);
+        const std::tuple kind{row.getType() == EventType::Child, row.getType5(), row.getType23()};
+        auto found = std::ranges::find(kinds, kind, &decltype(kinds)::value_type::first);
+        if (found == kinds.end()) found = kinds.insert(kinds.end(), {kind, {}});
+        found->second.push_back(row.id);
+    }
+    for (const auto& [kind, rows] : kinds) {
+        const auto reached = [&](int id) {
+            for (const Strategy strategy : livesFor(EventParameter(id))) {
+                try {
+                    // She marries one of the men, so that a few lives are tried for a marriage to the one it is about.
+                    const int role = EventParameter(id).getType26();
+                    tour.liveUntil(
+                        strategy, "event " + toText(id), [id] { return canHappenNow(id); },
+                        role != 0 ? Tour::kSeedsTried : 1, [id] { return isPast(id); });
+                    return true;
+                } catch (const support::DriverError&) {
+                }
+            }
+            return false;
+        };
+        const auto row = std::ranges::find_if(rows, reached);
+        if (row == rows.end()) {
+            throw support::DriverError("no life comes to an event of type " + toText(std::get<1>(kind)) +
+                                       " and advert " + toText(std::get<2>(kind)));
+        }
+        auto event = EventParameter::getData(*row);
+        event->myFriendParameter = systemData().myFriendParameter = personFor(*event);
+        AEventManage::instance().runEvent(event);
+        tour.shoot("event-" + toText(*row));
+        if (event->getType5() == EventForm::Choice && event->getType23() != EventAdvert::None) {
+            shootAdvertOffer(tour, *row);
+        }
         windows().closeAllWindows();
         tour.settle();
     }
@@ -156,37 +280,43 @@ void shootEvents(Tour& tour) {
 }  // namespace
 
 void dialogs(Tour& tour) {
-    tour.beginLifeAt(26, 12);
+    tour.liveUntil(
+        Strategy::Career, "a job and a home of her own in the December of 26",
+        [] {
+            const GameData& life = gameData();
+            return life.year == 26 && life.month == 12 && life.wrokID != 0 &&
+                   std::ranges::any_of(life.userWrokList, [](const auto& item) { return item->isHome(); });
+        },
+        Tour::kSeedsTried, [] { return gameData().year > 26; });
     tour.press("onNext");
     tour.shootAndClose("reminder");
     tour.press("onModel");
     tour.shootAndClose("high-society");
 
-    gameData().addWrokList(
-        WrokParameter::getData(findActivity(ActivityType::Property, [](const auto& item) { return item.isHome(); })));
-    broadcastStateChange();
-    shootConfirmations(tour);
-    WrokManage::instance().addRunWin(gameData().userWrokList.front());
+    const auto home = std::ranges::find_if(gameData().userWrokList, [](const auto& item) { return item->isHome(); });
+    WrokManage::instance().addRunWin(*home);
     tour.shootAndClose("sale");
-
-    tour.takeUp(ActivityType::Rental);
-    tour.takeUp(ActivityType::Job);
     tour.openActivity(gameData().wrokID);
     tour.shootAndClose("own-job");
     tour.endMonth();
     tour.dismissUntil(Skin::AdvertOffer);
     tour.shoot("salary-review");
     tour.dismissUntil();
+
+    shootConfirmations(tour);
     shootEvents(tour);
 }
 
 void boxes(Tour& tour) {
-    tour.beginLifeAt(26);
+    const std::function<bool()> single = [] {
+        return gameData().year >= 26 && hasSomeone([](const FriendParameter& man) { return man.isBoyFriend(); });
+    };
+    tour.liveUntil(Strategy::Career, "a man she knows at 26", single);
     tour.press("onModel");
     tour.press("btn/onOK");
     tour.shootAndClose("shortfall");
 
-    systemData().selectFriendParameter = systemData().myFriendParameter = know(kMan);
+    systemData().selectFriendParameter = systemData().myFriendParameter = personFor(EventParameter(1));
     std::set<std::pair<int, int>> seen;
     for (MessageParameter row(1); row.exists(); ++row.id) {
         const std::pair kind{row.getUIID(), row.getType3()};
@@ -196,17 +326,26 @@ void boxes(Tour& tour) {
         seen.insert(kind);
         tour.shootAndClose("message-" + toText(row.id));
     }
-    for (const int row : {MessageId::GrandWedding, MessageId::HusbandDied}) {
+    // A grand wedding in the month of her wedding, and the death of her husband in the month that he dies.
+    const std::function<bool()> wedding = [] {
+        return hasSomeone([](const FriendParameter& man) { return man.isBoyFriend() && man.isMary(); });
+    };
+    const std::function<bool()> widowhood = [] {
+        return hasSomeone([](const FriendParameter& man) { return man.mary == Marriage::Widowed; });
+    };
+    for (const auto& [row, what, reached] : {std::tuple{MessageId::GrandWedding, "her wedding", wedding},
+                                             {MessageId::HusbandDied, "her husband's death", widowhood}}) {
+        tour.liveUntil(Strategy::Family, what, reached);
         MessageManage::instance().addMessageID(row);
         tour.shootAndClose("message-" + toText(row));
     }
 
-    roleManage().addRole(kWoman);
+    // Somebody whom she has yet to meet, while she is young.
+    tour.liveUntil(Strategy::Career, "a man she knows at 26", single);
+    roleManage().addRole(someoneNew());
     tour.shootAndClose("new-friend");
-    // A month's diary holds each message once: the box over another comes in the month after.
-    ++gameData().months;
-    setDate(gameData().year, gameData().month + 1);
-    broadcastStateChange();
+    // A month's diary holds each message once: the box over another comes in the same month of that life lived again.
+    tour.liveUntil(Strategy::Family, "her wedding", wedding);
     MessageManage::instance().addMessageID(MessageId::GrandWedding);
     tour.settle();
     windows().addClickInfo("中介小哥白了你一眼。");

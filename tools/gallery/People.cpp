@@ -1,5 +1,8 @@
 // Friends, the family, and the book that remembers them.
 
+#include <algorithm>
+
+#include "life/actions/ChildVisit.h"
 #include "life/managers/AEventManage.h"
 #include "life/managers/AdAwardManage.h"
 #include "life/managers/RoleManage.h"
@@ -8,6 +11,7 @@
 #include "life/records/CJParameter.h"
 #include "life/records/EventParameter.h"
 #include "life/records/FriendParameter.h"
+#include "life/records/GiftParameter.h"
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/GameData.h"
@@ -23,10 +27,20 @@ namespace {
 
 using namespace life;
 using namespace support;
+using autoplay::Strategy;
 using runtime::toText;
 
 constexpr char kFriendWindow[] = "BoyWinUI";
 constexpr char kChildWindow[] = "ChildWinUI";
+/// The button of a gift that she can sell.
+constexpr char kSell[] = "出售";
+/// A relationship at which she goes out with a man.
+constexpr double kCourted = 50;
+/// A friend above this sends her a wish, with a gift, in January.
+constexpr double kForAWish = 80;
+/// What a child takes of the family's assets.
+constexpr double kAssetsPerChild = 1'000'000;
+constexpr std::size_t kYearsCharted = 11;
 
 void withLuck() {
     runtime::Random::instance().setSource([] { return 0.0; });
@@ -35,7 +49,6 @@ void withLuck() {
 /// Shoots what a button of the open window brings, and comes back.
 void shootAnswer(Tour& tour, const char* button, const std::string& name) {
     const std::string window = tour.topWindow();
-    setValue(Attr::Stamina, 50);
     tour.press(button);
     tour.shoot(name);
     tour.dismissUntil(window);
@@ -58,26 +71,30 @@ void shootShower(Tour& tour, const std::string& name, const std::function<void()
     withoutLuck();
 }
 
-void receiveGifts(const Person& giver) {
-    for (const int relationship : {55, 65, 75, 85, 95}) {
-        setValue(giver->getType8(), relationship);
-        giver->addGiftAward();
-    }
+/// A man who may still propose: single, living, and never married to her.
+bool isSuitor(const FriendParameter& man) { return man.isBoyFriend() && !man.isOver() && man.mary == Marriage::Never; }
+
+bool isHusband(const FriendParameter& man) { return man.isBoyFriend() && man.isMary() && !man.isOver(); }
+
+/// A living child of hers, of this sex and age.
+std::function<bool(const FriendParameter&)> childOf(int sex, int age) {
+    return [sex, age](const FriendParameter& child) {
+        return child.isChild() && !child.isOver() && child.isBoy() == (sex == ChildSex::Son) &&
+               runtime::toInt(child.getSXValue(Attr::Age)) == age;
+    };
 }
 
-void own(int kind, int count) {
-    for (WrokParameter item(1); item.exists() && count > 0; ++item.id) {
-        if (!item.isType21(kind)) continue;
-        gameData().addWrokList(WrokParameter::getData(item.id));
-        --count;
+/// The last medal of the book that she has earned.
+int earnedMedal() {
+    int earned = 0;
+    for (CJParameter achievement(1); achievement.exists(); ++achievement.id) {
+        if (const auto found = gameData().cjListID.find(achievement.id);
+            found != gameData().cjListID.end() && found->second != 0) {
+            earned = achievement.id;
+        }
     }
-}
-
-/// A child of the marriage, born when the player was `age` years younger.
-Person childOf(const Person& father, int sex, int age) {
-    Person born = child(sex, age);
-    born->fatherKeyID = father->keyID;
-    return born;
+    if (earned == 0) throw DriverError("she has earned no medal");
+    return earned;
 }
 
 void shootBook(Tour& tour, const std::string& name) {
@@ -91,8 +108,13 @@ void shootBook(Tour& tour, const std::string& name) {
 }  // namespace
 
 void friends(Tour& tour) {
-    tour.beginLifeAt(26);
-    const Person man = know(kMan, 70);
+    // A man she goes out with, before he has given her anything and before she marries.
+    const auto courted = [](const FriendParameter& man) {
+        return isSuitor(man) && valueOf(man.getType8()) >= kCourted && man.getAllGiftList().empty();
+    };
+    tour.liveUntil(Strategy::Family, "a man she goes out with",
+                   [&] { return !roleManage().isMaryIng() && hasSomeone(courted); });
+    const Person man = someone(courted);
     tour.visit(man);
     tour.shoot("man");
     tour.press("onChat");
@@ -113,7 +135,14 @@ void friends(Tour& tour) {
     shootAnswer(tour, "onM1", "no-time");
     shootAnswer(tour, "onOK", "heart-to-heart");
 
-    receiveGifts(man);
+    // A man who has given her things, each of which she can sell.
+    const auto giver = [](const FriendParameter& man) {
+        return man.isBoyFriend() && !man.giftList.empty() &&
+               std::ranges::all_of(man.giftList, [](const auto& gift) { return gift->getSellTitleString() == kSell; });
+    };
+    tour.liveUntil(Strategy::Family, "a man who has given her something to sell", [&] { return hasSomeone(giver); });
+    tour.visit(someone(giver));
+    tour.dismissUntil(kFriendWindow);
     tour.press("onGift");
     tour.shoot("gifts");
     tour.press("onSell");
@@ -121,8 +150,13 @@ void friends(Tour& tour) {
     tour.press("btn/onOK");
     tour.shootAndClose("gift-sale");
 
-    setDate(27, 1);
-    const Person woman = know(kWoman, 85);
+    // A woman friend close enough to send her a wish in January, with a gift.
+    const auto close = [](const FriendParameter& woman) {
+        return woman.isGirlFriend() && !woman.isOver() && woman.zfNum == 0 && valueOf(woman.getType8()) > kForAWish;
+    };
+    tour.liveUntil(Strategy::Family, "a close woman friend in January",
+                   [&] { return gameData().month == 1 && hasSomeone(close); });
+    const Person woman = someone(close);
     tour.press("onFriend");
     tour.dismissUntil("Win1UI");
     tour.wheel({240, 450}, -30);
@@ -131,14 +165,21 @@ void friends(Tour& tour) {
     tour.dismissUntil(kFriendWindow);
     tour.shootAndClose("woman");
 
-    man->addOver();
-    tour.visit(man);
+    const auto departed = [](const FriendParameter& man) { return man.isBoyFriend() && man.isOver(); };
+    tour.liveUntil(Strategy::Family, "a man she knew who has died", [&] { return hasSomeone(departed); });
+    tour.visit(someone(departed));
     tour.shootAndClose("departed");
 }
 
 void family(Tour& tour) {
-    tour.beginLifeAt(30);
-    const Person man = systemData().myFriendParameter = know(kMan, 90);
+    // She is asked in the month before the wedding of her life, by the man she marries.
+    tour.liveUntil(Strategy::Family, "her marriage", [] { return roleManage().isMaryIng(); });
+    const int wedded = gameData().months;
+    const int husbandRole = someone(isHusband)->id;
+    tour.liveUntil(
+        Strategy::Family, "the month before her wedding", [wedded] { return gameData().months >= wedded - 1; }, 1);
+    const Person man = systemData().myFriendParameter =
+        someone([husbandRole](const FriendParameter& person) { return person.id == husbandRole; });
     const auto proposal = EventParameter::getData(man->getSheetInt(RoleCol::Proposal));
     proposal->myFriendParameter = man;
     shootShower(tour, "proposal", [&] { AEventManage::instance().runEvent(proposal); });
@@ -154,57 +195,57 @@ void family(Tour& tour) {
     withoutLuck();
     tour.shoot("husband");
     shootAnswer(tour, "onMaryInfo", "chart-empty");
-    setValue(Attr::Money, 0);
+    // A young family's savings are short of what a child takes.
     shootAnswer(tour, "onAddChild", "too-poor");
-    setValue(Attr::Money, 5'000'000);
+
+    tour.liveUntil(Strategy::Family, "the means for her first child", [] {
+        return roleManage().isMaryIng() && roleManage().getChildNum() == 0 &&
+               valueOf(Attr::TotalAssets) >= kAssetsPerChild && WrokParameter(ActivityId::HaveChild).isAge(false);
+    });
+    tour.visit(someone(isHusband));
+    tour.dismissUntil(kFriendWindow);
     tour.press("onAddChild");
     tour.shoot("having-a-child");
     tour.press("btn/onOK");
     tour.shootAndClose("birth");
 
-    // Eleven Januaries into the marriage, a bar for each.
-    setDate(41, 5);
-    man->xfList = {390, 150, 220, 260, 310, 180, 560, 420, 300, 700, 495};
-    man->maryMonth = static_cast<int>(man->xfList.size());
-    broadcastStateChange();
-    tour.dismissUntil();
-    tour.visit(man);
+    tour.liveUntil(Strategy::Family, "eleven Januaries of marriage", [] {
+        return hasSomeone(
+            [](const FriendParameter& man) { return isHusband(man) && man.xfList.size() >= kYearsCharted; });
+    });
+    tour.visit(someone(isHusband));
+    tour.dismissUntil(kFriendWindow);
     shootAnswer(tour, "onMaryInfo", "chart");
 
-    // The youngest, born when she was 41.
-    setDate(47, 5);
-    tour.dismissUntil();
-    tour.visit(childOf(man, ChildSex::Son, 6));
+    tour.liveUntil(Strategy::Family, "a son of 6", [] { return hasSomeone(childOf(ChildSex::Son, 6)); });
+    tour.visit(someone(childOf(ChildSex::Son, 6)));
     tour.shoot("son");
     shootAnswer(tour, "onM1", "lesson");
     shootAnswer(tour, "onOK", "hug");
     tour.dismissUntil();
-    // Born two years into the marriage, and brought up with classes.
-    setDate(56, 5);
-    broadcastStateChange();
-    const Person grownSon = childOf(man, ChildSex::Son, 24);
-    grownSon->setSXValue(Attr::Intelligence, 120);
-    grownSon->setSXValue(Attr::EmotionalIntelligence, 85);
-    grownSon->setSXValue(Attr::WishToMarry, 40);
-    grownSon->setSXValue(Attr::OwnRelation, 75);
-    tour.visit(grownSon);
+
+    tour.liveUntil(Strategy::Family, "a son of 24", [] { return hasSomeone(childOf(ChildSex::Son, 24)); });
+    tour.visit(someone(childOf(ChildSex::Son, 24)));
     tour.shoot("grown-son");
     WrokManage::instance().addRunID(ActivityId::ChildMatchmaking, systemData().selectFriendParameter);
     tour.shootAndClose("matchmaking");
 
-    const Person daughter = childOf(man, ChildSex::Daughter, 25);
-    daughter->setSXValue(Attr::Intelligence, 140);
-    daughter->setSXValue(Attr::EmotionalIntelligence, 90);
-    daughter->setSXValue(Attr::WishToMarry, 100);
-    daughter->setSXValue(Attr::OwnRelation, 85);
-    tour.visit(daughter);
+    // A daughter who wishes to marry, for whom the button of her marriage holds her wedding.
+    const auto bride = [](const FriendParameter& child) {
+        return child.isChild() && !child.isOver() && !child.isBoy() && !child.isMary() &&
+               child.getSXValue(Attr::WishToMarry) >= ChildVisit::kWishToMarry;
+    };
+    tour.liveUntil(Strategy::Family, "a daughter who wishes to marry", [&] { return hasSomeone(bride); });
+    tour.visit(someone(bride));
     tour.dismissUntil(kChildWindow);
     tour.shoot("daughter");
     shootHint(tour, "wedding-hint");
     shootAnswer(tour, "onM3", "her-wedding");
     tour.dismissUntil();
 
-    WrokManage::instance().addRunID(ActivityId::Funeral, know(kWoman));
+    const auto departed = [](const FriendParameter& friend_) { return friend_.isFriend() && friend_.isOver(); };
+    tour.liveUntil(Strategy::Family, "a friend who has died", [&] { return hasSomeone(departed); });
+    WrokManage::instance().addRunID(ActivityId::Funeral, someone(departed));
     tour.shoot("funeral");
 }
 
@@ -217,23 +258,13 @@ void achievements(Tour& tour) {
     tour.press("vipMc");
     tour.shootAndClose("no-coupons");
 
-    // A long life that has reached every achievement, so the summary agrees with the medals.
-    setDate(90, 5);
-    const Person man = husband();
-    own(PropertyKind::Home, 7);
-    own(PropertyKind::Car, 3);
-    for (int each = 0; each < 3; ++each) {
-        childOf(man, each % 2 == 0 ? ChildSex::Son : ChildSex::Daughter, 55 - each * 5);
-    }
-    gameData().logMonthParameter.wrokTypeList[ActivityType::PartTime] = 720;
-    gameData().setSXValue(Attr::Prestige, 25'000);
-    setValue(Attr::Popularity, 1'250'000);
-    for (CJParameter achievement(1); achievement.exists(); ++achievement.id) gameData().cjListID[achievement.id] = 1;
+    // A long life, and the book of what it has reached.
+    tour.liveTo(Strategy::Family, 80);
     shootBook(tour, "full");
     tour.drag({240, 300}, {240, 130});
     tour.drag({240, 600}, {240, 400});
     tour.shoot("full-scrolled");
-    tour.pressText(CJParameter(AchievementId::LastOfCouponGroup).getName1());
+    tour.pressText(CJParameter(earnedMedal()).getName1());
     tour.shootAndClose("medal");
 
     tour.press("onStore");

@@ -1,7 +1,9 @@
 // The way into a life, the status screen and its lists, the gem board and the tools of a debug build.
 
 #include <algorithm>
-#include <tuple>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bridge/platform/PlatformAttribute.h"
 #include "gem/bases/Shared.h"
@@ -18,10 +20,12 @@
 #include "life/state/GameData.h"
 #include "life/state/Shared.h"
 #include "life/state/UserData.h"
+#include "life/windows/Skins.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Random.h"
 #include "runtime/display/Clip.h"
 #include "runtime/movie/SymbolDomain.h"
+#include "screens/dialogs/GameOver.h"
 #include "tests/support/GemPlayer.h"
 #include "tools/gallery/Chapters.h"
 
@@ -30,12 +34,15 @@ namespace {
 
 using namespace life;
 using namespace support;
+using autoplay::Strategy;
 using runtime::toText;
 
 constexpr int kThemes = 3;
 /// The next-level window slides in for a second, and then the next board begins.
 constexpr double kNextLevelInMilliseconds = 850;
 constexpr double kNextLevelGoneMilliseconds = 1000;
+/// The months that a life of 80 may still have.
+constexpr int kMostMonthsLeft = 12 * 30;
 
 /// For what is gone again before the driver has made a step.
 void shootSymbol(Tour& tour, const char* symbol, const std::string& name) {
@@ -52,27 +59,37 @@ void shootFilm(Tour& tour) {
     }
 }
 
-/// Everybody has been met and has given something, and she owns a home on a loan.
-void fillTheLife(Tour& tour) {
-    for (FriendParameter member(1); member.exists(); ++member.id) {
-        if (member.isFriend()) know(member.id, 95 - 4 * member.id)->addGiftAward();
+constexpr Strategy kCarefulLives[] = {Strategy::Career, Strategy::Business, Strategy::Family};
+constexpr int kSeedsForARequirement = 2;
+
+/// A menu, or else an activity, with its id.
+using ListOf = std::pair<bool, int>;
+
+std::string nameOf(const ListOf& list) { return (list.first ? "menu-" : "activity-") + toText(list.second); }
+
+void openList(Tour& tour, const ListOf& list) {
+    if (list.first) {
+        tour.openMenu(list.second);
+    } else {
+        tour.openActivity(list.second);
     }
-    child(ChildSex::Son, 6);
-    child(ChildSex::Daughter, 2);
-    setValue(Attr::Money, 2.4e8);
-    tour.openActivity(
-        findActivity(ActivityType::Property, [](const auto& item) { return item.isHome() && item.getType14() == 1; }));
-    tour.press("onOK2");
+}
+
+/// Shoots the list, or leaves it for `later` when her life does not offer it now, or it is about one who has died.
+void shootListOrPutOff(Tour& tour, std::vector<ListOf>& later, const ListOf& list) {
+    try {
+        openList(tour, list);
+    } catch (const DriverError&) {
+        tour.dismissUntil();
+        later.push_back(list);
+        return;
+    }
+    if (tour.topWindow() == Skin::Box) {
+        later.push_back(list);
+    } else {
+        tour.shootList(nameOf(list));
+    }
     tour.dismissUntil();
-    gameData().addWrokList(
-        WrokParameter::getData(findActivity(ActivityType::Property, [](const auto& item) { return item.isCar(); })));
-    // She drives it: she has the licence that the menu of cars asks for.
-    for (MenuParameter menu(1); menu.exists(); menu = MenuParameter(menu.id + 1)) {
-        if (menu.getSheetInt(MenuCol::NeededAttribute) != Attr::DrivingLicence) continue;
-        setValue(Attr::DrivingLicence,
-                 std::max(valueOf(Attr::DrivingLicence), menu.getSheetNumber(MenuCol::NeededAmount)));
-    }
-    gameData().gameModel = GameMode::HighSociety;
 }
 
 }  // namespace
@@ -114,7 +131,7 @@ void entrance(Tour& tour) {
 }
 
 void status(Tour& tour) {
-    tour.beginLifeAt(20);
+    tour.liveTo(Strategy::Career, 20);
     for (const int type : {ActivityType::PartTime, ActivityType::Plain, ActivityType::Course}) tour.takeUp(type);
     for (int theme = kThemes; theme >= 1; --theme) {
         tour.press("onSet");
@@ -125,10 +142,8 @@ void status(Tour& tour) {
         tour.shoot("list-theme-" + toText(theme));
         tour.dismiss();
     }
-    tour.passMonths(1);
-    setDate(34, 5);
-    broadcastStateChange();
 
+    tour.liveTo(Strategy::Career, 34);
     tour.press("onSet");
     tour.shoot("settings");
     for (const auto& [button, name] :
@@ -149,37 +164,30 @@ void status(Tour& tour) {
     tour.shoot("advert-too-soon");
     tour.pressText("可观看广告");
 
-    // Years go by a month at a time, and the tap on "下个月" takes the mark off the last menu button she chose. Her
-    // health wanes, her parents hear from her less often, and the March of 50 and of 70 each take stamina for good.
-    tour.passMonths(1);
-    constexpr int kStaminaCuts[] = {50, 70};
-    for (const auto& [age, health, father, mother] : {std::tuple{40, 82, 52, 58}, {60, 71, 38, 45}, {80, 58, 24, 31}}) {
-        for (const int cut : kStaminaCuts) {
-            if (gameData().year >= cut || age < cut) continue;
-            // Into the March that lowers the cap, and on into the month that refills stamina up to it.
-            setDate(cut, 2);
-            tour.passMonths(2);
-        }
-        setDate(age, 5);
-        setValue(Attr::Health, health);
-        setValue(Attr::FatherRelation, father);
-        setValue(Attr::MotherRelation, mother);
-        broadcastStateChange();
+    for (const int age : {40, 60, 80}) {
+        tour.liveTo(Strategy::Career, age);
         tour.shoot("aged-" + toText(age));
     }
-    setValue(Attr::Health, 0);
-    tour.endMonth();
-    tour.dismissUntil("GameOverUI");
+    // From 80 she only ends the months, and her luck is what the game gives her, until her life ends.
+    runtime::Random::instance().setSource({});
+    for (int months = 0; tour.topWindow() != screens::GameOver::NAME; ++months) {
+        if (months == kMostMonthsLeft) throw DriverError("her life does not end");
+        tour.endMonth();
+        while (tour.topWindow() != screens::GameOver::NAME && tour.dismiss()) {
+        }
+    }
     tour.shoot("life-over");
 }
 
 void lists(Tour& tour) {
-    tour.beginLifeAt(32);
+    // Before she owns anything, and then in high society, with a home and all that a career has brought.
+    tour.liveTo(Strategy::Career, 20);
     tour.press("onGold");
     tour.pressRow("我的资产");
     tour.shootAndClose("empty");
 
-    fillTheLife(tour);
+    tour.liveUntil(Strategy::Career, "high society", [] { return gameData().gameModel == GameMode::HighSociety; });
+    std::vector<ListOf> later;
     const auto& config = SXConfig::instance();
     for (const auto& [button, menus] : {std::pair{"onWrok", config.getMenu3()},
                                         {"onFriend", config.getMenu2()},
@@ -190,23 +198,56 @@ void lists(Tour& tour) {
         tour.dismissUntil();
         for (const auto& menu : menus) {
             if (menu->isTypeArray({MenuType::Friend, MenuType::Child})) continue;
-            tour.openMenu(menu->id);
-            tour.shootList("menu-" + toText(menu->id));
-            tour.dismissUntil();
+            shootListOrPutOff(tour, later, {true, menu->id});
         }
     }
     for (WrokParameter activity(1); activity.exists(); ++activity.id) {
-        if (!activity.isType(ActivityType::SubMenu)) continue;
-        tour.openActivity(activity.id);
-        tour.shootList("activity-" + toText(activity.id));
-        tour.dismissUntil();
+        if (activity.isType(ActivityType::SubMenu)) shootListOrPutOff(tour, later, {false, activity.id});
     }
     tour.press("onMore");
     tour.shootList("attributes");
+    if (later.empty()) return;
+    // What her parents do with her, while they live.
+    tour.dismissUntil();
+    tour.liveUntil(Strategy::Career, "a home while her parents live", [] {
+        const auto parent = [](const auto& person) { return person->isFatherMother() && !person->isOver(); };
+        return valueOf(Attr::Homes) > 0 && std::ranges::count_if(gameData().roleList, parent) == 2;
+    });
+    // Those that ask for something of her come last, as they may take a life of their own.
+    std::ranges::stable_partition(later, [](const ListOf& list) {
+        return !list.first || MenuParameter(list.second).getSheetInt(MenuCol::NeededAttribute) == 0;
+    });
+    for (const ListOf& list : later) {
+        // A menu that asks for something of her, such as a driving licence, in a life that has it; where no careful
+        // life has it, the box that tells her what it asks for.
+        if (const MenuParameter menu(list.second); list.first && menu.getSheetInt(MenuCol::NeededAttribute) != 0) {
+            const int needed = menu.getSheetInt(MenuCol::NeededAttribute);
+            const double amount = menu.getSheetNumber(MenuCol::NeededAmount);
+            const bool had = std::ranges::any_of(kCarefulLives, [&](Strategy strategy) {
+                try {
+                    tour.liveUntil(
+                        strategy, "what the menu " + menu.getName1() + " asks for",
+                        [needed, amount] { return valueOf(needed) >= amount; }, kSeedsForARequirement);
+                } catch (const DriverError&) {
+                    return false;
+                }
+                return true;
+            });
+            if (!had) {
+                openList(tour, list);
+                tour.shootAndClose(nameOf(list));
+                continue;
+            }
+        }
+        openList(tour, list);
+        if (tour.topWindow() == Skin::Box) throw DriverError("her life does not offer the list " + nameOf(list));
+        tour.shootList(nameOf(list));
+        tour.dismissUntil();
+    }
 }
 
 void shop(Tour& tour) {
-    tour.beginLifeAt(26);
+    tour.liveTo(Strategy::Career, 26);
     setValue(Attr::Coupons, userData().cash = 12);
     tour.press("onStore");
     tour.pressRow(GiftParameter(GiftId::FirstShopItem).getName1());
@@ -224,11 +265,9 @@ void shop(Tour& tour) {
 }
 
 void gems(Tour& tour) {
-    tour.beginLifeAt(30, 10);
-    tour.takeUp(ActivityType::Rental);
-    tour.openActivity(findActivity(ActivityType::Business));
-    tour.press("btn/onOK");
-    tour.dismissUntil();
+    // The sale comes with the end of October to a woman who runs a business.
+    tour.liveUntil(Strategy::Business, "a business of her own in October",
+                   [] { return gameData().runsBusiness() && gameData().month == 10; });
     tour.endMonth();
     tour.dismissUntilText(WrokParameter(ActivityId::MiniGame).getName1());
     tour.shoot("invitation");
@@ -268,11 +307,11 @@ void gems(Tour& tour) {
 void debug(Tour& tour) {
     tour.scrolling = {"txt1", "txt2", "txt3", "txt4"};
     tour.options.debug = true;
-    tour.beginLifeAt(25);
-    // A month of her own at 25, so that the diary tells of it.
-    tour.passMonths(1);
+    tour.liveUntil(Strategy::Family, "a man she knows at 25", [] {
+        return gameData().year >= 25 && hasSomeone([](const FriendParameter& man) { return man.isBoyFriend(); });
+    });
     tour.shoot("play");
-    tour.visit(know(kMan));
+    tour.visit(someone([](const FriendParameter& man) { return man.isBoyFriend(); }));
     tour.shoot("friend");
     tour.dismissUntil();
     tour.press("onCJ");

@@ -1,14 +1,21 @@
 #include "tools/gallery/Tour.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "life/records/Attr.h"
+#include "life/records/FriendParameter.h"
+#include "life/state/GameData.h"
 #include "life/state/Shared.h"
 #include "life/windows/WindowLayer.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/text/TextField.h"
+#include "runtime/value/Cbor.h"
+#include "tests/support/LivedLife.h"
 
 namespace gallery {
 namespace {
@@ -31,26 +38,66 @@ std::vector<std::pair<std::string, long>> textsAndPlaces(const Tour& tour) {
 
 }  // namespace
 
+support::Person someone(const std::function<bool(const life::FriendParameter&)>& fits) {
+    for (const support::Person& person : life::gameData().roleList) {
+        if (fits(*person)) return person;
+    }
+    throw support::DriverError("nobody in her life is the one wanted");
+}
+
+bool hasSomeone(const std::function<bool(const life::FriendParameter&)>& fits) {
+    return std::ranges::any_of(life::gameData().roleList, [&](const auto& person) { return fits(*person); });
+}
+
 Tour::Tour(std::string folder, std::string chapter)
     : Player(static_cast<GameDriver&>(*this)), folder_(std::move(folder)), chapter_(std::move(chapter)) {
     onError = [this](const std::string& line) { faults_.push_back(chapter_ + ": " + line); };
 }
 
-void Tour::beginLifeAt(int age, int month) {
-    namespace Attr = life::Attr;
-    beginLife();
-    support::withoutLuck();
-    passMonths(1);
-    support::setDate(age, month);
-    for (const auto& [attribute, value] : {std::pair{Attr::Money, 1'286'000},
-                                           {Attr::Health, 86},
-                                           {Attr::Mood, 72},
-                                           {Attr::Charm, 91},
-                                           {Attr::Intelligence, 124},
-                                           {Attr::EmotionalIntelligence, 108},
-                                           {Attr::Popularity, 35'200}}) {
-        support::setValue(attribute, value);
+void Tour::liveUntil(autoplay::Strategy strategy, const std::string& what, const std::function<bool()>& reached,
+                     int seeds, const std::function<bool()>& hopeless) {
+    if (running()) quit();
+    std::optional<runtime::Value> store;
+    const std::uint64_t last = seed_ + static_cast<std::uint64_t>(seeds) - 1;
+    for (std::uint64_t seed = seed_; seed <= last && !store; ++seed) {
+        bool found = false;
+        const auto stop = [&] {
+            found = reached();
+            return found || (hopeless && hopeless());
+        };
+        try {
+            store = support::storeOfLivedLife(strategy, seed, stop);
+        } catch (const std::runtime_error& error) {
+            if (error.what() != std::string_view(support::kLifeWentBy)) {
+                faults_.push_back(chapter_ + ": the " + std::string(autoplay::nameOf(strategy)) + " life of seed " +
+                                  toText(seed) + ": " + error.what());
+            }
+        }
+        if (!found) store.reset();
+        if (store) seed_ = seed;
     }
+    if (!store) {
+        // Back to the life that was planted last, so that the chapter can go on without this state.
+        goOn();
+        throw support::DriverError("no " + std::string(autoplay::nameOf(strategy)) + " life of seeds " + toText(seed_) +
+                                   " to " + toText(last) + " reaches " + what);
+    }
+    support::plantStore(dataFolder(), runtime::toCbor(*store));
+    goOn();
+}
+
+void Tour::goOn() {
+    launch();
+    press("onPlay");
+    dismissUntil();
+    support::withoutLuck();
+}
+
+void Tour::liveTo(autoplay::Strategy strategy, int age, int month) {
+    liveUntil(strategy, toText(age) + "岁" + toText(month) + "月", [age, month] {
+        const life::GameData& life = life::gameData();
+        return life.year > age || (life.year == age && life.month >= month);
+    });
 }
 
 void Tour::takeUp(int activityType) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/value/CborWriter.h"
+#include "runtime/value/KeyForm.h"
 #include "runtime/value/Value.h"
 
 namespace framework {
@@ -22,7 +23,8 @@ concept SavedRecord = requires(T& record, FieldTable& field) {
 };
 
 /// How one type of field is saved and loaded: `write(writer, member)`, and `read(member, saved)`, which answers false
-/// and leaves the member alone when the saved value is of a kind that it does not take.
+/// and leaves the member alone when the saved value is of a kind that it does not take; and `form()`, the keys with
+/// which it is saved (see runtime::KeyForm), or none for a value whose keys are not the game's.
 template <class T>
 struct FieldCodec;
 
@@ -41,6 +43,7 @@ struct FieldCodec<T> {
         member = static_cast<T>(number);
         return true;
     }
+    static const runtime::KeyForm* form() { return nullptr; }
 };
 
 template <>
@@ -50,6 +53,7 @@ struct FieldCodec<bool> {
         member = saved.truthy();
         return true;
     }
+    static const runtime::KeyForm* form() { return nullptr; }
 };
 
 template <>
@@ -59,6 +63,7 @@ struct FieldCodec<double> {
         member = saved.toNumber();
         return true;
     }
+    static const runtime::KeyForm* form() { return nullptr; }
 };
 
 template <>
@@ -68,6 +73,7 @@ struct FieldCodec<std::string> {
         member = saved.toText();
         return true;
     }
+    static const runtime::KeyForm* form() { return nullptr; }
 };
 
 template <>
@@ -77,6 +83,7 @@ struct FieldCodec<runtime::Value> {
         member = saved;
         return true;
     }
+    static const runtime::KeyForm* form() { return nullptr; }
 };
 
 template <class T>
@@ -91,6 +98,7 @@ struct FieldCodec<std::optional<T>> {
         member = std::move(loaded);
         return true;
     }
+    static const runtime::KeyForm* form() { return FieldCodec<T>::form(); }
 };
 
 /// Makes the member a new record loaded from `saved`; a false-like value leaves it as it is.
@@ -175,6 +183,7 @@ struct FieldCodec<std::shared_ptr<Record>> {
         loadClassData(member, saved);
         return true;
     }
+    static const runtime::KeyForm* form() { return FieldCodec<Record>::form(); }
 };
 
 template <class T>
@@ -192,6 +201,10 @@ struct FieldCodec<std::vector<T>> {
             for (const auto& item : saved.list()) FieldCodec<T>::read(member.emplace_back(), item);
         }
         return true;
+    }
+    static const runtime::KeyForm* form() {
+        static const runtime::KeyForm* const list = runtime::KeyForm::ofEntries(FieldCodec<T>::form());
+        return list;
     }
 };
 
@@ -214,6 +227,11 @@ struct FieldCodec<std::map<Key, T, Order>> {
                 saved, [&](const Key& key, const runtime::Value& item) { FieldCodec<T>::read(member[key], item); });
         }
         return true;
+    }
+    static const runtime::KeyForm* form() {
+        static const runtime::KeyForm* const map =
+            runtime::KeyForm::ofEntries(FieldCodec<T>::form(), IntegerField<Key> ? runtime::isDecimalKey : nullptr);
+        return map;
     }
 };
 

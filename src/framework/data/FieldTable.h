@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "framework/data/FieldCodec.h"
+#include "runtime/value/Cbor.h"
 
 namespace framework {
 
@@ -20,10 +21,12 @@ class FieldTable {
 public:
     explicit FieldTable(runtime::CborWriter& writer) : writer_(&writer) {}
     explicit FieldTable(const runtime::Value& source) : source_(&source) {}
+    /// Lists the record's keys, with the form and the value of each, in `form`.
+    explicit FieldTable(runtime::KeyForm& form) : form_(&form) {}
 
     template <class T>
     void operator()(std::string_view name, T& member) {
-        if (writer_) return saveOnly(name, member);
+        if (writer_ || form_) return saveOnly(name, member);
         const runtime::Value* saved = find(name);
         if (saved && FieldCodec<T>::read(member, *saved)) ++loadedCount_;
     }
@@ -31,6 +34,12 @@ public:
     /// A field that is saved but not loaded again.
     template <class T>
     void saveOnly(std::string_view name, const T& member) {
+        if (form_) {
+            runtime::CborWriter writer;
+            FieldCodec<T>::write(writer, member);
+            form_->fields[std::string(name)] = {FieldCodec<T>::form(), runtime::parseCbor(writer.bytes()).value()};
+            return;
+        }
         if (!writer_) return;
         writer_->text(name);
         FieldCodec<T>::write(*writer_, member);
@@ -44,6 +53,7 @@ private:
 
     runtime::CborWriter* writer_ = nullptr;
     const runtime::Value* source_ = nullptr;
+    runtime::KeyForm* form_ = nullptr;
     int loadedCount_ = 0;
 };
 
@@ -64,6 +74,17 @@ struct FieldCodec<Record> {
             record.savedFields(field);
         }
         return saved.isMap() || saved.isNull();
+    }
+    /// Described once, from a fresh record.
+    static const runtime::KeyForm* form() {
+        static const runtime::KeyForm described = [] {
+            runtime::KeyForm form;
+            form.record = true;
+            FieldTable field(form);
+            Record().savedFields(field);
+            return form;
+        }();
+        return &described;
     }
 };
 

@@ -120,6 +120,7 @@ constexpr int Unlocks = 20;
 constexpr int ExtraAwards = 21;
 constexpr int RunLimit = 22;
 constexpr int Advert = 23;
+constexpr int YearlyCustom = 25;  ///< 1: a scene that may come every year
 constexpr int MarriedRole = 26;
 }  // namespace EventCol
 

@@ -97,13 +97,19 @@ std::string DataA::getSXName() const {
 }
 
 std::string DataA::getAddDataASXString(const DataA& item, std::string_view verb) {
-    const std::string text = std::string(verb) + item.getSXName();
-    return ParameterSheet::isSXListArrayF({item}) ? TxtColor::getHZ(text) : TxtColor::getR(text);
+    return getAddDataASXString(item, verb, gameData());
 }
 
-std::string DataA::getSXTJNameString(std::string_view verb) const {
+std::string DataA::getAddDataASXString(const DataA& item, std::string_view verb, FriendParameter& person) {
+    const std::string text = std::string(verb) + item.getSXName();
+    return person.isSXListArray({item}, false, false) ? TxtColor::getHZ(text) : TxtColor::getR(text);
+}
+
+std::string DataA::getSXTJNameString(std::string_view verb) const { return getSXTJNameString(verb, gameData()); }
+
+std::string DataA::getSXTJNameString(std::string_view verb, FriendParameter& person) const {
     if (isBlank() || value == 0 || !SXParameter(id).isShowTJ()) return "";
-    return getAddDataASXString(*this, verb) + "\r";
+    return getAddDataASXString(*this, verb, person) + "\r";
 }
 
 void DataA::savedFields(framework::FieldTable& field) {

@@ -59,8 +59,11 @@ struct DataA {
     std::string getSXName() const;
     /// The verb and the item's text: black when the player meets the item, else red.
     static std::string getAddDataASXString(const DataA& item, std::string_view verb = kDefaultVerb);
+    /// The same, black when this person, whom the item is tested on, meets it.
+    static std::string getAddDataASXString(const DataA& item, std::string_view verb, FriendParameter& person);
     /// The same as a line of its own; nothing for a value of 0 or a hidden attribute.
     std::string getSXTJNameString(std::string_view verb = kDefaultVerb) const;
+    std::string getSXTJNameString(std::string_view verb, FriendParameter& person) const;
 
     void savedFields(framework::FieldTable& field);
 

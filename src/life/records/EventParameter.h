@@ -26,7 +26,7 @@ public:
 
     // Readiness (EventReadiness.cpp). `trigger` is the activity or message that has just run.
 
-    /// The full test: not run yet this month, the timing, and the conditions.
+    /// The full test: not run yet this month, the timing, the conditions, and not too soon after its last time.
     bool isTJReady(int trigger = 0) const;
     /// The timing alone.
     bool isReady(int trigger = 0) const;
@@ -97,6 +97,8 @@ public:
 
 private:
     bool isUsedUp() const;
+    /// A scene that can come again, and came in the last five years.
+    bool isTooSoonAgain() const;
     bool isTypeReady(int trigger) const;
     bool isChildReady() const;
     bool isMarriageInCrisis() const;

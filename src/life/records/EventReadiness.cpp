@@ -13,6 +13,9 @@ using framework::ArrayTool;
 /// In the chance column: the conditions count the runs of activity types.
 constexpr int kTestsActivityTypes = 1;
 
+/// A scene that can come again waits this long after its last time, unless it is a yearly custom.
+constexpr int kMonthsBetweenScenes = 60;
+
 /// A marriage is in crisis below this relationship.
 constexpr int kCrisisRelation = 21;
 constexpr double kDemandsPerDivorce = 1.05;
@@ -24,7 +27,19 @@ int runType() { return AEventManage::instance().runType; }
 bool EventParameter::isTJReady(int trigger) const {
     const bool ranThisMonth = ArrayTool::hasID(gameData().myMonthParameter.runEventListID, id);
     if (ranThisMonth && !isTypeArray({EventType::Child, EventType::Repeatable})) return false;
-    return isReady(trigger) && (isSheetNull(EventCol::Conditions) || isTJSX());
+    return isReady(trigger) && (isSheetNull(EventCol::Conditions) || isTJSX()) && !isTooSoonAgain();
+}
+
+// The scenes of a month, of a trigger, of a friend, and the fallbacks and advances. Not the yearly events, which come
+// every January; nor a child's, which each child meets once at its own age; nor proposals and marriages in crisis,
+// nor an end of the life. The diary tells when a scene last came, so one that writes no diary line is not held back.
+bool EventParameter::isTooSoonAgain() const {
+    if (!isTypeArray({EventType::Monthly, EventType::Repeatable, EventType::Fallback, EventType::Boyfriend})) {
+        return false;
+    }
+    if (getSheetInt(EventCol::RunLimit) == 1 || getSheetInt(EventCol::YearlyCustom) == 1 || isOverType()) return false;
+    const GameData& life = gameData();
+    return life.allRiJiList.hasEventSince(id, life.months - kMonthsBetweenScenes + 1);
 }
 
 bool EventParameter::isReady(int trigger) const {

@@ -33,6 +33,14 @@ struct framework::FieldCodec<life::AttributeTable> {
         }
         return saved.isMap();
     }
+
+    /// Each attribute is under "s" and its id.
+    static const runtime::KeyForm* form() {
+        static const runtime::KeyForm* const table = runtime::KeyForm::ofEntries(
+            Entry::form(),
+            [](std::string_view key) { return key.starts_with('s') && runtime::isDecimalKey(key.substr(1)); });
+        return table;
+    }
 };
 
 namespace life {

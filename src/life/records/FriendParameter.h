@@ -172,7 +172,7 @@ public:
     std::string getInfo4() const;
     std::string getInfo6() const;
     /// The proposal's conditions as written, and as they stand after the player's divorces.
-    std::string getMaryRoleInfo() const;
+    std::string getMaryRoleInfo();
     ProposalInfo getMaryRoleInfoObject() const;
     /// Dumps for the debug panels.
     std::string getInfo3() const;

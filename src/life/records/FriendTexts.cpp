@@ -3,6 +3,7 @@
 #include "life/records/EventParameter.h"
 #include "life/records/FriendParameter.h"
 #include "life/records/JobParameter.h"
+#include "life/state/GameData.h"
 
 namespace life {
 namespace {
@@ -12,9 +13,9 @@ using runtime::toText;
 
 constexpr const char* kUnknown = "未知";
 
-std::string proposalLines(const EventParameter& proposal, const DataList& conditions) {
+std::string proposalLines(const EventParameter& proposal, const DataList& conditions, FriendParameter& person) {
     if (proposal.getType() != EventType::Proposal) return "";
-    return ParameterSheet::getTJSXString(conditions, TxtColor::getG("    ->"));
+    return ParameterSheet::getTJSXString(conditions, TxtColor::getG("    ->"), person);
 }
 
 std::string dumpHeading(const char* title) {
@@ -68,14 +69,16 @@ std::string FriendParameter::getInfo6() const {
     }
 }
 
-std::string FriendParameter::getMaryRoleInfo() const {
+// A child's own wedding waits on the child.
+std::string FriendParameter::getMaryRoleInfo() {
     const EventParameter proposal(getSheetInt(RoleCol::Proposal));
-    return proposalLines(proposal, proposal.getDataA(EventCol::Conditions));
+    return proposalLines(proposal, proposal.getDataA(EventCol::Conditions), *this);
 }
 
+// A suitor's proposal waits on her.
 ProposalInfo FriendParameter::getMaryRoleInfoObject() const {
     const EventParameter proposal(getSheetInt(RoleCol::Proposal));
-    return {proposalLines(proposal, proposal.getMaryTJ()), proposal.getSheetString(EventCol::Diary)};
+    return {proposalLines(proposal, proposal.getMaryTJ(), gameData()), proposal.getSheetString(EventCol::Diary)};
 }
 
 std::string FriendParameter::getInfo3() const {

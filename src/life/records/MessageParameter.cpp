@@ -1,5 +1,7 @@
 #include "life/records/MessageParameter.h"
 
+#include <algorithm>
+
 #include "framework/data/FieldTable.h"
 #include "life/config/LC.h"
 #include "life/managers/FDManage.h"
@@ -22,6 +24,8 @@ constexpr double kBusinessResaleShare = 0.8;
 constexpr int kExperienceLostOnClosing = 500;
 /// In the diary column: the diary repeats the text that was shown.
 constexpr int kDiaryRepeatsText = 1;
+/// A variant that the diary showed in this many months before the current one is not drawn while another is free.
+constexpr int kMonthsBeforeSaidAgain = 24;
 
 /// Whom the current activity is done for.
 FriendParameter& subject() {
@@ -53,6 +57,20 @@ std::string closeBusiness(const std::string& text) {
     life.wrokIDType = WorkKind::Employee;
     life.addGold(proceeds, true);
     return business.getName1() + text + "\r" + LC::getGold(proceeds);
+}
+
+/// Draws one of the `count` variants of message row `row`: one that the diary has not shown in the current month and
+/// the 24 before it, or, when it showed them all, one of those that it showed longest ago.
+int drawVariant(int row, std::size_t count) {
+    const GameData& life = gameData();
+    const std::vector<int> latest =
+        life.allRiJiList.variantsShownSince(row, count, life.months - kMonthsBeforeSaidAgain);
+    const int oldest = *std::min_element(latest.begin(), latest.end());
+    std::vector<int> candidates;
+    for (std::size_t variant = 0; variant < latest.size(); ++variant) {
+        if (latest[variant] == oldest) candidates.push_back(static_cast<int>(variant));
+    }
+    return candidates[runtime::randomBelow(static_cast<double>(candidates.size()))];
 }
 
 }  // namespace
@@ -144,7 +162,7 @@ EventParameter MessageParameter::getEventParameter() const { return EventParamet
 
 std::string MessageParameter::getRandomInfoString() {
     const auto variants = getArrayInfoID();
-    ranID = runtime::randomBelow(variants.size());
+    ranID = drawVariant(id, variants.size());
     std::string text = variants[ranID];
 
     const auto activity = systemData().myWrokParameter;

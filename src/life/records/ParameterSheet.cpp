@@ -119,9 +119,14 @@ std::string ParameterSheet::getUseTLString(int stamina) {
 }
 
 std::string ParameterSheet::getAddSXString(int attribute, double amount, std::string_view verb) {
+    return getAddSXString(attribute, amount, verb, gameData());
+}
+
+std::string ParameterSheet::getAddSXString(int attribute, double amount, std::string_view verb,
+                                           FriendParameter& person) {
     const std::string text = std::string(verb) + SXParameter(attribute).getName1() + ":" +
                              DataA::getID_Value(attribute, amount).getValueText();
-    return gameData().getSXValue(attribute) >= amount ? TxtColor::getHZ(text) : TxtColor::getR(text);
+    return person.getSXValue(attribute) >= amount ? TxtColor::getHZ(text) : TxtColor::getR(text);
 }
 
 std::string ParameterSheet::getAddDataASXString(const DataA& item, std::string_view verb) {
@@ -129,8 +134,12 @@ std::string ParameterSheet::getAddDataASXString(const DataA& item, std::string_v
 }
 
 std::string ParameterSheet::getTJSXString(const DataList& list, std::string_view verb) {
+    return getTJSXString(list, verb, gameData());
+}
+
+std::string ParameterSheet::getTJSXString(const DataList& list, std::string_view verb, FriendParameter& person) {
     std::string text;
-    for (const DataA& item : list) text += item.getSXTJNameString(verb);
+    for (const DataA& item : list) text += item.getSXTJNameString(verb, person);
     return text;
 }
 

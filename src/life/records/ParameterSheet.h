@@ -87,6 +87,9 @@ public:
     static std::string getAddDataASXString(const DataA& item, std::string_view verb = DataA::kDefaultVerb);
     /// One line for each item.
     static std::string getTJSXString(const DataList& list, std::string_view verb = DataA::kDefaultVerb);
+    /// The same, judged on the person whom an action is tested on or given to.
+    static std::string getAddSXString(int attribute, double amount, std::string_view verb, FriendParameter& person);
+    static std::string getTJSXString(const DataList& list, std::string_view verb, FriendParameter& person);
 
     int sheetsID = 0;
     /// Tells saved copies of one row apart within a life.

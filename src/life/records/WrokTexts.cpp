@@ -32,7 +32,8 @@ std::string WrokParameter::getSXListString(const DataList& list) {
     std::string text;
     for (const DataA& item : list) {
         const SXParameter attribute(item.id);
-        if (item.isBlank() || item.value == 0 || !attribute.isShownInAwards()) continue;
+        // The story's own flags and counters, which no condition text shows either, are not news to her.
+        if (item.isBlank() || item.value == 0 || !attribute.isShownInAwards() || !attribute.isShowTJ()) continue;
         text += " " + attribute.getName1() + item.getValue();
     }
     return text;
@@ -71,11 +72,15 @@ std::string WrokParameter::getMessage1() const {
 
     if (isType(ActivityType::Rental)) text += TxtColor::getR("年租金:" + getNumToWString(getUseGold())) + "\r";
     if (isSingle(ActivityId::Funeral) && myFriend) text += myFriend->getOverString();
-    text += getTJSXString(getSXID3(), "要求");
+    // The requirements are tested on the person the activity is for, who also gets its awards.
+    FriendParameter& person = getRole();
+    text += getTJSXString(getSXID3(), "要求", person);
 
     if (!isType(ActivityType::PartTime) && isAddUserSX()) {
         for (const DataA& award : getSXIDListArray()) {
-            if (!award.isBlank()) text += "\r" + getAddSXString(award.id, award.value);
+            if (!award.isBlank() && SXParameter(award.id).isShowTJ()) {
+                text += "\r" + getAddSXString(award.id, award.value, DataA::kDefaultVerb, person);
+            }
         }
     }
     if (isWrok() && gameData().year >= kSalaryShownFromAge) {

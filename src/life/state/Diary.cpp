@@ -15,6 +15,25 @@ Diary::Entries Diary::ofMonth(int months) const {
     return found;
 }
 
+// Entries are written in the order of the months, so the latest months are at the end.
+std::vector<int> Diary::variantsShownSince(int row, std::size_t count, int since) const {
+    std::vector<int> latest(count, kNever);
+    for (auto entry = entries_.rbegin(); entry != entries_.rend() && (*entry)->months >= since; ++entry) {
+        const MessageParameter& shown = **entry;
+        if (shown.id != row || shown.eventID != 0 || shown.ranID < 0) continue;
+        const auto variant = static_cast<std::size_t>(shown.ranID);
+        if (variant < count && latest[variant] == kNever) latest[variant] = shown.months;
+    }
+    return latest;
+}
+
+bool Diary::hasEventSince(int row, int since) const {
+    for (auto entry = entries_.rbegin(); entry != entries_.rend() && (*entry)->months >= since; ++entry) {
+        if ((*entry)->eventID == row) return true;
+    }
+    return false;
+}
+
 void Diary::encode(runtime::CborWriter& writer) const {
     for (; encodedCount_ < entries_.size(); ++encodedCount_) entries_[encodedCount_]->encode(encoded_);
     writer.beginList(entries_.size());

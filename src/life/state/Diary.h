@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,13 @@ public:
 
     /// The entries of that month of the life, wherever they stand, in diary order.
     Entries ofMonth(int months) const;
+
+    /// For each of the `count` variants of message row `row`, the latest month count, from `since` on, at which an
+    /// entry showed it; kNever for one that no entry of those months showed.
+    std::vector<int> variantsShownSince(int row, std::size_t count, int since) const;
+    /// Whether an entry of event row `row` was written in a month from `since` on.
+    bool hasEventSince(int row, int since) const;
+    static constexpr int kNever = std::numeric_limits<int>::min();
 
     void encode(runtime::CborWriter& writer) const;
     /// Replaces the entries with those of a saved list, leaving out what is no entry.

@@ -5,9 +5,11 @@
 #include "framework/data/FieldTable.h"
 #include "life/records/Attr.h"
 #include "life/records/LegacyRecords.h"
+#include "life/records/MessageParameter.h"
 #include "life/records/SXParameter.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/GameData.h"
+#include "life/state/ItemData.h"
 
 template <>
 struct framework::FieldCodec<life::Diary> {
@@ -15,6 +17,11 @@ struct framework::FieldCodec<life::Diary> {
     static bool read(life::Diary& diary, const runtime::Value& saved) {
         diary.load(saved);
         return true;
+    }
+    static const runtime::KeyForm* form() {
+        static const runtime::KeyForm* const list =
+            runtime::KeyForm::ofEntries(FieldCodec<life::MessageParameter>::form());
+        return list;
     }
 };
 
@@ -33,6 +40,13 @@ struct framework::FieldCodec<life::DatedItems> {
         }
     }
     static bool read(life::DatedItems& items, const runtime::Value& saved) { return Base::read(items, saved); }
+    /// Under "s" and the activity's id, and the bare id.
+    static const runtime::KeyForm* form() {
+        static const runtime::KeyForm* const map = runtime::KeyForm::ofEntries(
+            FieldCodec<life::ItemData>::form(),
+            [](std::string_view key) { return runtime::isDecimalKey(key.starts_with('s') ? key.substr(1) : key); });
+        return map;
+    }
 };
 
 namespace life {

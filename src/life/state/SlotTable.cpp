@@ -1,7 +1,6 @@
 #include "life/state/SlotTable.h"
 
-#include <algorithm>
-
+#include "framework/data/FieldTable.h"
 #include "framework/store/LocalStoreManage.h"
 #include "life/config/SystemConifg.h"
 #include "life/managers/RoleManage.h"
@@ -32,10 +31,10 @@ bool isStoreKey(std::string_view key) {
            key == SystemConifg::GAME_NAME;
 }
 
-/// The keys under which the game saves a record, each with the value of a fresh one. Every version has saved the same.
+/// The keys with which the game saves a record, at every depth. Every version has saved the same.
 template <class Record>
-Value::Map savedForm() {
-    return Record().toValue().map();
+const runtime::KeyForm& savedForm() {
+    return *framework::FieldCodec<Record>::form();
 }
 
 /// The fields of a saved life, each still encoded. A long life's diary is most of it, and costly to decode.
@@ -86,13 +85,14 @@ void SlotTable::mendKeys(const Value& install) {
     for (const std::string& key : LocalStoreManage::keys()) {
         if (!isStoreKey(key)) strangeKeys.push_back(key);
     }
-    const Value::Map installForm = savedForm<UserData>();
-    const bool strangeInstall = std::any_of(install.map().begin(), install.map().end(),
-                                            [&](const auto& field) { return !installForm.contains(field.first); });
+    // A store written before the install's first save lacks some of its keys, and it loads what it knows.
+    runtime::KeyForm installForm = savedForm<UserData>();
+    installForm.partial = true;
+    const bool strangeInstall = !runtime::fitsForm(runtime::toCbor(install), installForm);
 
     std::vector<std::string> strangeSlots;
     std::map<std::string, Value> mendedLives;
-    const Value::Map lifeForm = savedForm<GameData>();
+    const runtime::KeyForm& lifeForm = savedForm<GameData>();
     for (const auto& [key, stored] : slots_->entries) {
         if (!isSlotKey(key)) {
             strangeSlots.push_back(key);
@@ -100,20 +100,10 @@ void SlotTable::mendKeys(const Value& install) {
         }
         const auto* frozen = dynamic_cast<const runtime::FrozenValue*>(stored.get());
         if (!frozen) continue;
-        const auto fields = runtime::splitCborMap(frozen->bytes());
-        const auto sameKeys = [&] {
-            return fields->size() == lifeForm.size() &&
-                   std::all_of(fields->begin(), fields->end(),
-                               [&](const auto& field) { return lifeForm.contains(field.first); });
-        };
-        if (!fields || sameKeys()) continue;
-        // What a life lacks comes in as a new life has it, and what it should not have goes.
-        Value::Map life = lifeForm;
-        const Value saved = runtime::parseCbor(frozen->bytes()).value_or(Value());
-        for (const auto& [name, value] : saved.map()) {
-            if (lifeForm.contains(name)) life[name] = value;
-        }
-        mendedLives[key] = std::move(life);
+        if (runtime::fitsForm(frozen->bytes(), lifeForm)) continue;
+        // What a life or a record in it lacks comes in as a new one has it, and what it should not have goes.
+        const auto saved = runtime::parseCbor(frozen->bytes());
+        if (saved) mendedLives[key] = runtime::mendedToForm(*saved, &lifeForm);
     }
     if (strangeKeys.empty() && !strangeInstall && strangeSlots.empty() && mendedLives.empty()) return;
 

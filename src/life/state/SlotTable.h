@@ -50,8 +50,9 @@ public:
 
 private:
     /// When the store holds a key that the game never writes (at its top, in the table, in the per-install record
-    /// `install` or in a life) or a life that lacks one, keeps the store aside as it was read, then takes those keys
-    /// out and gives the life what it lacks as a new life has it. The per-install record is put right by its next save.
+    /// `install`, or in a life at any depth) or a life or a record in it that lacks one, keeps the store aside as it
+    /// was read, then takes those keys out and gives what lacks one its key as a new record has it. The per-install
+    /// record is put right by its next save.
     void mendKeys(const runtime::Value& install);
     const runtime::Storable* find(int slot) const;
 

@@ -20,22 +20,11 @@ bool isThere(const std::string& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
-/// The file that a link names, so that a store kept elsewhere is read, replaced and kept aside there. A link that
-/// names nothing is left as it is.
-std::string followed(const std::string& path) {
+/// Where a link that cannot be followed leads, for the player: its target read beside it.
+std::string whereItLeads(const std::filesystem::path& link) {
     std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
-    const auto named = std::filesystem::canonical(path, error);
-    return error ? path : named.string();
-}
-
-/// Writes a file that must not exist yet, and syncs it.
-bool writeNewFile(const std::string& path, ByteView bytes) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (!file) return false;
-    if (file.writeAll(bytes) && ::fsync(file.number()) == 0 && file.close()) return true;
-    ::unlink(path.c_str());
-    return false;
+    const auto target = std::filesystem::read_symlink(link, error);
+    return error ? link.string() : (link.parent_path() / target).lexically_normal().string();
 }
 
 }  // namespace
@@ -43,8 +32,31 @@ bool writeNewFile(const std::string& path, ByteView bytes) {
 LocalStore::LocalStore(LocalStores& owner, std::string name) : owner_(owner), name_(std::move(name)) {
     const auto& folder = Environment::instance().dataFolder;
     if (folder.empty()) return;
-    path_ = followed(folder / (percentEncode(name_) + ".save"));
-    if (isThere(path_)) read();
+    const auto named = folder / (percentEncode(name_) + ".save");
+    path_ = named;
+
+    // A store kept elsewhere through a link is read, replaced and kept aside where the link leads. A link that leads
+    // nowhere may be a folder that is not there yet (a drive not mounted), so it is left for a later run.
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(named, error))) {
+        const auto followed = std::filesystem::canonical(named, error);
+        if (error) {
+            fileInTheWay_ = true;
+            owner_.notice.emit("存档链接指向的位置无法访问，本次游戏的进度不会被保存。链接指向：\n" +
+                               whereItLeads(named));
+            return;
+        }
+        path_ = followed;
+    }
+    const auto status = std::filesystem::status(path_, error);
+    if (!std::filesystem::exists(status)) return;
+    // Only a file that the game made is ever moved or written over; a folder, a device or a socket is left as it is.
+    if (!std::filesystem::is_regular_file(status)) {
+        fileInTheWay_ = true;
+        owner_.notice.emit("存档位置上的不是存档文件，游戏不会改动它，本次游戏的进度不会被保存。存档位置：\n" + path_);
+        return;
+    }
+    read();
 }
 
 std::shared_ptr<const Storable> LocalStore::get(std::string_view key) const {
@@ -87,14 +99,14 @@ std::string LocalStore::asideName() const {
 void LocalStore::keepAside() {
     if (std::exchange(keptAside_, true) || asRead_.empty() || owner_.lockedOut_) return;
     const std::string aside = asideName();
-    fileInTheWay_ = !(passes(WriteStep::Create) && passes(WriteStep::Write) && writeNewFile(aside, asRead_));
+    fileInTheWay_ = !replaceFile(aside, asRead_);
     owner_.notice.emit(fileInTheWay_ ? "存档有部分损坏，且无法另存一份，本次游戏的进度不会被保存。存档位置：\n" + path_
                                      : "存档有部分损坏，能读取的部分已照常载入。原来的存档已保留在：\n" + aside);
 }
 
 void LocalStore::setAside() {
     const std::string aside = asideName();
-    fileInTheWay_ = owner_.lockedOut_ || ::rename(path_.c_str(), aside.c_str()) != 0;
+    fileInTheWay_ = owner_.lockedOut_ || !passes(WriteStep::Rename) || ::rename(path_.c_str(), aside.c_str()) != 0;
     owner_.notice.emit(fileInTheWay_ ? "存档无法读取，本次游戏的进度不会被保存。存档位置：\n" + path_
                                      : "存档无法读取，游戏将从头开始。原来的存档已保留在：\n" + aside);
 }
@@ -102,7 +114,9 @@ void LocalStore::setAside() {
 bool LocalStore::flush() {
     writer_.clear();
     contents_.encode(writer_);
-    if (!path_.empty() && !replaceFile(writer_.bytes())) {
+    // Where the player has been told that nothing is saved in this run, no other notice comes.
+    if (!path_.empty() && fileInTheWay_) return false;
+    if (!path_.empty() && (owner_.lockedOut_ || !replaceFile(path_, writer_.bytes()))) {
         if (!std::exchange(failing_, true)) {
             owner_.notice.emit("存档失败，请检查磁盘空间和文件夹权限。游戏会在下次存档时重试。存档位置：\n" + path_);
         }
@@ -116,19 +130,20 @@ bool LocalStore::flush() {
 
 bool LocalStore::passes(WriteStep step) const { return !owner_.failsAt || !owner_.failsAt(step); }
 
-bool LocalStore::replaceFile(ByteView bytes) const {
-    if (fileInTheWay_ || owner_.lockedOut_) return false;
-    const auto folder = std::filesystem::path(path_).parent_path();
-    const std::string temporary = path_ + ".new";
+bool LocalStore::replaceFile(const std::string& path, ByteView bytes) const {
+    const auto folder = std::filesystem::path(path).parent_path();
+    const std::string temporary = path + ".new";
 
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     if (!passes(WriteStep::Create)) return false;
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    const bool replaced = file && passes(WriteStep::Write) && file.writeAll(bytes) &&  //
-                          passes(WriteStep::Sync) && ::fsync(file.number()) == 0 &&    //
-                          passes(WriteStep::Close) && file.close() &&                  //
-                          passes(WriteStep::Rename) && ::rename(temporary.c_str(), path_.c_str()) == 0;
+    // One that a kill left behind is written over, but never through a link.
+    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!file) return false;
+    const bool replaced = passes(WriteStep::Write) && file.writeAll(bytes) &&        //
+                          passes(WriteStep::Sync) && ::fsync(file.number()) == 0 &&  //
+                          passes(WriteStep::Close) && file.close() &&                //
+                          passes(WriteStep::Rename) && ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!replaced) {
         ::unlink(temporary.c_str());
         return false;

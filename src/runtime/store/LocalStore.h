@@ -19,7 +19,8 @@ class LocalStore {
 public:
     /// Reads the store's file, or the file that it links to. One that cannot be decoded is set aside, and the store
     /// starts empty; one that holds a text that is not UTF-8 or a key twice is kept aside (see keepAside()) and read
-    /// mended.
+    /// mended. A link that leads nowhere, or anything but a regular file, is left as it is: the player is told, and
+    /// nothing is saved in this run.
     LocalStore(LocalStores& owner, std::string name);
 
     const std::string& name() const { return name_; }
@@ -47,7 +48,9 @@ private:
     std::string asideName() const;
     void setAside();
     bool passes(WriteStep step) const;
-    bool replaceFile(ByteView bytes) const;
+    /// Writes the file under a temporary name beside it, syncs it and renames it into place, so that it is whole or as
+    /// it was.
+    bool replaceFile(const std::string& path, ByteView bytes) const;
 
     LocalStores& owner_;
     std::string name_;

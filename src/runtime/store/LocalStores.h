@@ -36,7 +36,8 @@ public:
     /// For an orderly quit; call it while the run's records are still alive.
     void flushAll();
 
-    /// A sentence for the player: a flush failed (once for a run of failures), or a damaged store was set aside.
+    /// A sentence for the player: a flush failed (once for a run of failures), a damaged store was set aside, or a
+    /// store cannot be reached. Once the player has been told that nothing is saved in this run, no flush tells more.
     Signal<const std::string&> notice;
     /// For tests: when it answers true, that step of a flush fails as on a full disk.
     std::function<bool(WriteStep)> failsAt;

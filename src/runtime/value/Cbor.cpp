@@ -93,6 +93,43 @@ public:
         if (open) out.endOpenMap();
     }
 
+    /// Passes the next item, and answers whether each map in it has the keys of its form.
+    bool fits(const KeyForm* form, int depth) {
+        if (atEnd()) throw Malformed();
+        const auto major = static_cast<CborMajor>(*next_ >> 5);
+        if (!form || (major != CborMajor::List && major != CborMajor::Map)) {
+            item(nullptr, depth);
+            return true;
+        }
+        if (depth >= Value::kMaxDepth) throw Malformed();
+        Head head = readHead();
+        bool fitting = true;
+        if (head.major == CborMajor::List) {
+            const KeyForm* const entries = form->record ? nullptr : form->entries;
+            while (hasNext(head)) fitting = fits(entries, depth + 1) && fitting;
+            return fitting;
+        }
+        std::size_t found = 0;
+        while (hasNext(head)) {
+            const std::string_view key = readKey();
+            const KeyForm* inner = form->entries;
+            if (form->record) {
+                const auto field = form->fields.find(key);
+                if (field == form->fields.end()) {
+                    fitting = false;
+                    inner = nullptr;
+                } else {
+                    ++found;
+                    inner = field->second.form;
+                }
+            } else if (form->keyFits && !form->keyFits(key)) {
+                fitting = false;
+            }
+            fitting = fits(inner, depth + 1) && fitting;
+        }
+        return fitting && (!form->record || form->partial || found == form->fields.size());
+    }
+
     bool atEnd() const { return next_ == end_; }
     /// Whether a text read so far was not UTF-8, or a map held a key twice.
     bool needsMending() const { return mended_ || doubled_; }
@@ -250,6 +287,13 @@ std::optional<std::map<std::string, ByteView>> splitCborMap(ByteView bytes, bool
     return entries;
 } catch (const Malformed&) {
     return std::nullopt;
+}
+
+bool fitsForm(ByteView bytes, const KeyForm& form) try {
+    CborReader reader(bytes);
+    return reader.fits(&form, 0) || !reader.atEnd();
+} catch (const Malformed&) {
+    return true;
 }
 
 std::optional<Bytes> mendedCbor(ByteView bytes) try {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/core/Bytes.h"
+#include "runtime/value/KeyForm.h"
 #include "runtime/value/Value.h"
 
 namespace runtime {
@@ -19,6 +20,9 @@ std::optional<Value> parseCbor(ByteView bytes);
 /// Nothing when the bytes are not exactly one map. Its keys are mended as parseCbor() mends texts; the entries are not.
 /// `mended`, when given, tells whether anything in the map needs mending as mendedCbor() mends it.
 std::optional<std::map<std::string, ByteView>> splitCborMap(ByteView bytes, bool* mended = nullptr);
+/// False when a map in the encoded value has a key that its form does not, or a record lacks one, at any depth. Bytes
+/// that are not one well-formed value are no matter of keys, and answer true.
+bool fitsForm(ByteView bytes, const KeyForm& form);
 /// One well-formed value with its texts mended as parseCbor() mends them and, of a key that a map holds twice, only
 /// the last entry; every item in it that needs neither keeps its bytes. Nothing when nothing needs mending, or it is
 /// not well-formed.

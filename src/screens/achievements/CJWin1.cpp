@@ -40,8 +40,7 @@ CJWin1::CJWin1() : WinCore2("CJWinUI") {
     addOperation("onNext", [this] { addPage(1); });
     addOperation("onRePlay", [] { gameManage().onRePlay(); });
     addOperation("onBackHome", [] { gameManage().onNewGame(); });
-    // The page arrows are tapped again and again: none of the book's buttons stays lit as the one chosen.
-    addMouseEvent().buttonEffect = false;
+    addMouseEvent();
     getTxt("txt1").setText(gameData().name);
     addPage(0);
 }

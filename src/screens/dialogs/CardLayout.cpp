@@ -76,7 +76,8 @@ std::pair<double, double> CardLayout::moves() const {
         bottom -= step;
     } else {
         double height = std::max(cardBottom_ - cardTop_ - textHeight_ + wanted, kLeastCard);
-        if (height > 2 * (kOpenFoot - kScreenMiddle)) height = std::max(height, kFullBottom - kFullTop);
+        // Words that a full card cannot hold scroll inside it, so that its buttons stay on the screen.
+        if (height > 2 * (kOpenFoot - kScreenMiddle)) height = kFullBottom - kFullTop;
         top = std::round(kScreenMiddle - height / 2);
         bottom = top + std::round(height);
     }

@@ -17,8 +17,9 @@ namespace screens {
 ///
 /// A box is as tall as its head, its words and its buttons need, and stands in the middle of the screen. The screens'
 /// bottom buttons lie below kOpenFoot and above kFullBottom: a box ends above them, so that they show whole under its
-/// veil, or it is a full card that hides them. A card whose height follows its text instead is drawn at its greatest
-/// height and only gives up what the text does not fill.
+/// veil, or it is a full card that hides them. No box is taller than a full card: the words it cannot hold scroll
+/// inside it. A card whose height follows its text instead is drawn at its greatest height and only gives up what the
+/// text does not fill.
 ///
 /// Either kind can be made to cover what lies beneath it, so that nothing of that shows around it.
 class CardLayout {

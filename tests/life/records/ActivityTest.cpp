@@ -66,6 +66,25 @@ TEST_F(ActivityTest, ACastMembersActivityIsPaidByThePlayerAndChainsForThatMember
     EXPECT_EQ(value(Attr::Stamina), 45);
 }
 
+// A child's wedding asks things of the child, and gives to the child; the story's own flags are not shown.
+TEST_F(ActivityTest, AConfirmationJudgesItsLinesOnWhomItIsFor) {
+    constexpr int kFlag = 171;
+    workbook.set(Sheet::Attributes, kFlag, {{AttrCol::Name, "开过花店"}, {AttrCol::Hidden, 1}});
+    const auto wedding = activity(
+        ActivityType::Plain, {{Requirements, "51-100*50-80"}, {Awards, "35-1*50-5*171-1"}, {ActivityCol::Text, "。"}});
+    const auto daughter = meet(RoleId::Child);
+    daughter->setSXValue(Attr::WishToMarry, 100);
+    daughter->setSXValue(Attr::OwnRelation, 85);
+    set(Attr::Married, 1);
+
+    wedding->myFriend = daughter;
+    EXPECT_EQ(wedding->getMessage1(), black("要求属性51:100") + "\r" + black("要求属性50:80") + "\r" + "\r" +
+                                          red("增加已婚:1") + "\r" + black("增加属性50:5") + "。");
+    wedding->myFriend = nullptr;
+    EXPECT_EQ(wedding->getMessage1(), red("要求属性51:100") + "\r" + red("要求属性50:80") + "\r" + "\r" +
+                                          black("增加已婚:1") + "\r" + red("增加属性50:5") + "。");
+}
+
 TEST_F(ActivityTest, ADateNeedsTheFriendsTimeAndAMarriedPlayersConsent) {
     const auto date = activity(ActivityType::Date, {{Costs, "11-10*10-100"}, {Icon, DateKind::Long}});
     const auto man = systemData().myFriendParameter = meet(kMan);

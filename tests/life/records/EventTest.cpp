@@ -118,6 +118,18 @@ TEST_F(EventRecordTest, EachDivorceRaisesWhatAProposalAsks) {
     EXPECT_FALSE(proposal->isReady());
 }
 
+// The hint to a child's wedding tells what the child still lacks, whatever the player has.
+TEST_F(EventRecordTest, AChildsWeddingHintIsJudgedOnTheChild) {
+    const auto wedding = event(EventType::Proposal, {{Conditions, "51-100*50-90"}});
+    workbook.set(Sheet::Roles, RoleId::Child, {{RoleCol::Proposal, wedding->id}});
+    const auto daughter = meet(RoleId::Child);
+    daughter->setSXValue(Attr::WishToMarry, 100);
+    daughter->setSXValue(Attr::OwnRelation, 85);
+    set(Attr::OwnRelation, 95);
+    const std::string arrow = framework::TxtColor::getG("    ->");
+    EXPECT_EQ(daughter->getMaryRoleInfo(), black(arrow + "属性51:100") + "\r" + red(arrow + "属性50:90") + "\r");
+}
+
 TEST_F(EventRecordTest, TheFirstVariantIsRightWhereverItIsShown) {
     const auto quiz = event(EventType::Monthly, {{Form, EventForm::Choice},
                                                  {Options, "对***错"},

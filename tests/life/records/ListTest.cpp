@@ -118,8 +118,9 @@ TEST_F(ListTest, ConditionLinesAreBlackWhenMetAndRedWhenNot) {
 
 TEST_F(ListTest, AwardTextsCarrySignsAndNoRoundingNoise) {
     workbook.set(Sheet::Attributes, Attr::Job, {{AttrCol::Display, 0}});
-    DataList awards = list("10-500*7-7-f*8-0*52-3*");
-    EXPECT_EQ(WrokParameter::getSXListString(awards), " 存款+500 心情-7");
+    workbook.set(Sheet::Attributes, Attr::Charm, {{AttrCol::Hidden, 1}});
+    DataList awards = list("10-500*7-7-f*8-0*52-3*4-1");
+    EXPECT_EQ(WrokParameter::getSXListString(awards), " 存款+500 心情-7") << "nor one hidden from conditions";
     DataA::setDataArray2(awards, 0.1);
     EXPECT_EQ(WrokParameter::getSXListString(awards), " 存款+50 心情-0.7");
 }

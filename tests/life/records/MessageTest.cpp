@@ -1,3 +1,5 @@
+#include <set>
+
 #include "life/records/MenuParameter.h"
 #include "life/records/MessageParameter.h"
 #include "life/records/WrokParameter.h"
@@ -72,6 +74,37 @@ TEST_F(MessageRecordTest, TheDiaryKeepsTheVariantThatWasShown) {
     player().addRiJi(shownMessage);
     fixDraws(0);
     EXPECT_EQ(reloaded()->allRiJiList.back()->getTimeInfoString(), "  [18岁1月]  二");
+}
+
+TEST_F(MessageRecordTest, ADrawTakesAVariantThatTheLastTwoYearsOfTheDiaryHaveNotShown) {
+    message(1, {{Text, "一***二***三"}, {MessageCol::Diary, 1}});
+    const auto other = message(2, {{Text, "别的"}, {MessageCol::Diary, 1}});
+    const auto showAt = [this](int months) {
+        player().months = months;
+        const auto shownMessage = MessageParameter::getData(1);
+        std::string text = shownMessage->getRandomInfoString();
+        player().addRiJi(shownMessage);
+        return text;
+    };
+    for (const double draw : {0.0, 0.5, 0.99}) {
+        player().allRiJiList.clear();
+        player().months = 9;
+        player().addRiJi(other);
+        fixDraws(draw);
+        const Texts shown = {showAt(10), showAt(20), showAt(34)};
+        EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 3U) << "draw " << draw;
+    }
+
+    // All three in two years: the one shown longest ago comes again, and then the next.
+    player().allRiJiList.clear();
+    fixDraws(0.99);
+    const Texts first = {showAt(10), showAt(11), showAt(12)};
+    EXPECT_EQ(first, (Texts{"三", "二", "一"}));
+    EXPECT_EQ((Texts{showAt(13), showAt(14), showAt(15)}), first);
+    // Twenty-four months after 15 the third is still held back; those of 13 and 14 are free again.
+    EXPECT_EQ(showAt(39), "三");
+    EXPECT_EQ(showAt(40), "二");
+    EXPECT_EQ(diary().back(), "二");
 }
 
 TEST_F(MessageRecordTest, ThisMonthsDiaryIsFoundWhereverItStands) {

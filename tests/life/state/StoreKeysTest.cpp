@@ -6,7 +6,12 @@
 #include <functional>
 
 #include "framework/store/LocalStoreManage.h"
+#include "life/records/GiftParameter.h"
+#include "life/records/MessageParameter.h"
+#include "life/records/SXParameter.h"
+#include "life/records/WrokParameter.h"
 #include "life/state/GameData.h"
+#include "life/state/ItemData.h"
 #include "life/state/SlotTable.h"
 #include "life/state/UserData.h"
 #include "runtime/core/Console.h"
@@ -30,11 +35,23 @@ Bytes encoded(const runtime::Storable& record) {
     return {writer.bytes().begin(), writer.bytes().end()};
 }
 
+/// A life with a record of each kind in it, as the game writes it.
 Bytes life(const std::string& name, int months) {
     GameData life;
     life.name = name;
     life.buildName = true;
     life.months = months;
+    life.sxList[26] = std::make_shared<SXParameter>(26);
+    const auto friendOf = std::make_shared<FriendParameter>(4);
+    friendOf->giftList.push_back(std::make_shared<GiftParameter>(1));
+    life.roleList.push_back(friendOf);
+    const auto entry = std::make_shared<MessageParameter>();
+    entry->eventID = 7;
+    entry->riJiType = 19;
+    life.allRiJiList.append(entry);
+    life.userWrokList.push_back(std::make_shared<WrokParameter>(60));
+    life.buyItemList["s60"] = std::make_shared<ItemData>();
+    life.wrokListID[60] = 2;
     return encoded(life);
 }
 
@@ -48,10 +65,15 @@ Bytes lifeWithKey(std::string_view key, std::string_view spelt) {
     return bytes;
 }
 
-/// A life as the game writes it but without one of its keys.
-Bytes lifeWithout(std::string_view key) {
+/// A life as the game writes it but without one of its keys, or of the keys of its first person.
+Bytes lifeWithout(std::string_view key, bool ofPerson = false) {
     runtime::Value::Map fields = runtime::parseCbor(life("乙", 2)).value().map();
-    fields.erase(fields.find(key));
+    runtime::Value::List people = fields.at("roleList").list();
+    runtime::Value::Map without = ofPerson ? people.at(0).map() : fields;
+    without.erase(without.find(key));
+    if (!ofPerson) return runtime::toCbor(without);
+    people[0] = without;
+    fields["roleList"] = people;
     return runtime::toCbor(fields);
 }
 
@@ -165,6 +187,24 @@ TEST_F(StoreKeys, AStoreWithWhatTheGameNeverWritesIsKeptAsideAndToldOnce) {
         {"a life without one of its keys",
          {{{"1", first}, {"2", lifeWithout("roleOverState")}, {"3", third}}},
          {{1, "甲"}, {2, "乙"}, {3, "丙"}}},
+        {"a diary entry's key spelt otherwise",
+         {{{"1", first}, {"2", lifeWithKey("riJiType", "riJiTxpe")}, {"3", third}}},
+         {{1, "甲"}, {2, "乙"}, {3, "丙"}}},
+        {"an attribute's key spelt otherwise",
+         {{{"1", first}, {"2", lifeWithKey("value3", "valux3")}, {"3", third}}},
+         {{1, "甲"}, {2, "乙"}, {3, "丙"}}},
+        {"a gift's key spelt otherwise",
+         {{{"1", first}, {"2", lifeWithKey("roleKeyID", "roleKeyIE")}, {"3", third}}},
+         {{1, "甲"}, {2, "乙"}, {3, "丙"}}},
+        {"an attribute's id spelt otherwise",
+         {{{"1", first}, {"2", lifeWithKey("s26", "s2&")}, {"3", third}}},
+         {{1, "甲"}, {2, "乙"}, {3, "丙"}}},
+        {"an activity's id in a count spelt otherwise",
+         {{{"1", first}, {"2", lifeWithKey("60", "6o")}, {"3", third}}},
+         {{1, "甲"}, {2, "乙"}, {3, "丙"}}},
+        {"a person without one of her keys",
+         {{{"1", first}, {"2", lifeWithout("gx100", true)}, {"3", third}}},
+         {{1, "甲"}, {2, "乙"}, {3, "丙"}}},
         {"a text that is not UTF-8",
          {{{"1", first}, {"2", life("乙\xF7", 2)}, {"3", third}}},
          {{1, "甲"}, {2, "乙\uFFFD"}, {3, "丙"}}},
@@ -196,6 +236,18 @@ TEST_F(StoreKeys, AStoreWithWhatTheGameNeverWritesIsKeptAsideAndToldOnce) {
         EXPECT_EQ(again.names, names) << what;
         EXPECT_FALSE(std::filesystem::exists(aside(2))) << what;
     }
+}
+
+TEST_F(StoreKeys, ARecordWithAKeyThatTheGameNeverWritesIsWrittenWithoutItAndKeepsTheRest) {
+    const Store damaged{{{"1", life("甲", 30)}, {"2", lifeWithKey("riJiType", "riJiTxpe")}}};
+    ASSERT_TRUE(runtime::writeFile(storeFile(), damaged.bytes()));
+    EXPECT_EQ(start().notices.size(), 1U);
+
+    const runtime::Value entry = runtime::parseCbor(savedSlots().at("2")).value()["allRiJiList"].at(0);
+    EXPECT_FALSE(entry.contains("riJiTxpe"));
+    EXPECT_EQ(entry["riJiType"], 0);
+    EXPECT_EQ(entry["eventID"], 7);
+    EXPECT_EQ(runtime::readFile(aside(1)), damaged.bytes());
 }
 
 }  // namespace

@@ -58,6 +58,20 @@ TEST_F(LifeEvents, AMonthsEventOnAnExactDateWaitsForTheMonthsPass) {
     EXPECT_EQ(fired(), IdList{1});
 }
 
+TEST_F(LifeEvents, AnEventThatCanComeAgainWaitsFiveYearsUnlessItIsAYearlyCustom) {
+    event(1, EventType::Fallback, EventForm::Result, 5, {{EventCol::Diary, "又见"}});
+    event(2, EventType::Fallback, EventForm::Result, 5, {{EventCol::Diary, "年年"}, {EventCol::YearlyCustom, 1}});
+    const auto firedAt = [this](int months) {
+        player().months = months - 1;
+        runMonth(30, 5);
+        const auto& entry = player().allRiJiList.back();
+        return entry->months == months ? entry->eventID : 0;
+    };
+    for (const auto& [months, fires] : {std::pair(100, 1), {112, 2}, {124, 2}, {159, 2}, {160, 1}, {161, 2}}) {
+        EXPECT_EQ(firedAt(months), fires) << "month " << months;
+    }
+}
+
 TEST_F(LifeEvents, AYesNoEventPaysItsCostOrTakesItsRefusal) {
     event(1, EventType::Fallback, EventForm::YesNo, 5,
           {{EventCol::Body, "去吗"},
@@ -65,7 +79,8 @@ TEST_F(LifeEvents, AYesNoEventPaysItsCostOrTakesItsRefusal) {
            {EventCol::Awards, "5-3"},
            {EventCol::RefusalCosts, "7-10"},
            {EventCol::Diary, "去了"},
-           {EventCol::WrongDiary, "没去"}});
+           {EventCol::WrongDiary, "没去"},
+           {EventCol::YearlyCustom, 1}});
     runMonth(20, 5);
     dialog()->onOK();
     EXPECT_EQ(toasts, Texts{"存款不足"});

@@ -1,3 +1,4 @@
+#include "framework/data/FieldTable.h"
 #include "framework/store/LocalStoreManage.h"
 #include "life/actions/StatusActions.h"
 #include "life/managers/DataManage.h"
@@ -5,6 +6,7 @@
 #include "life/records/GiftParameter.h"
 #include "life/records/MenuParameter.h"
 #include "life/records/MessageParameter.h"
+#include "runtime/value/Cbor.h"
 #include "runtime/value/Json.h"
 #include "tests/life/turn/TurnTest.h"
 
@@ -80,6 +82,19 @@ TEST_F(Saves, ALifeReloadedInItsFortiesIsTheSameAndGoesOnTheSame) {
     EXPECT_EQ(diary(), linesBefore);
     EXPECT_GT(slots().preview(1)->allGold, 5'000'000'000);
     EXPECT_TRUE(twoMoreYears() == later);
+}
+
+TEST_F(Saves, ALivedLifeHasTheKeysOfItsFormAtEveryDepth) {
+    runtime::Random::instance().seed(7);
+    furnish();
+    live(3 * 12);
+    const Value life = stored()["1"];
+    for (const char* list : {"roleList", "userWrokList", "tzList", "allRiJiList", "buyItemList", "sxList"}) {
+        ASSERT_GT(life[list].size(), 0U) << list;
+    }
+    const runtime::KeyForm* const form = framework::FieldCodec<GameData>::form();
+    EXPECT_TRUE(runtime::fitsForm(runtime::toCbor(life), *form));
+    EXPECT_TRUE(runtime::mendedToForm(life, form) == life);
 }
 
 TEST_F(Saves, ALifeIsSavedUnderTheNamesOfTheFormat) {

@@ -1,10 +1,15 @@
 #include "runtime/store/LocalStore.h"
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
 
 #include "runtime/core/Random.h"
 #include "runtime/store/LocalStores.h"
@@ -151,7 +156,160 @@ TEST_F(LocalStoreTest, AStoreThatCannotBeKeptAsideIsNeverWrittenOver) {
     EXPECT_FALSE(std::filesystem::exists(folder / "saves/life.save.damaged-1"));
     game.stores.failsAt = nullptr;
     EXPECT_FALSE(game.save("new"));
+    EXPECT_FALSE(game.save("newer"));
     EXPECT_EQ(folder.read("saves/life.save"), damaged);
+    // No later notice promises a retry that cannot come in this run.
+    EXPECT_EQ(game.notices.size(), 1U);
+}
+
+TEST_F(LocalStoreTest, AStoreThatCannotBeMovedAsideIsNeverWrittenOverAndToldOnce) {
+    folder.write("saves/life.save", "not a save");
+    Copy game;
+    game.stores.failsAt = [](WriteStep step) { return step == WriteStep::Rename; };
+    EXPECT_TRUE(game.load().isNull());
+    game.stores.failsAt = nullptr;
+    EXPECT_FALSE(game.save("new"));
+    EXPECT_FALSE(game.save("newer"));
+    EXPECT_EQ(folder.read("saves/life.save"), "not a save");
+    EXPECT_FALSE(std::filesystem::exists(folder / "saves/life.save.damaged-1"));
+    ASSERT_EQ(game.notices.size(), 1U);
+    EXPECT_TRUE(game.notices[0].ends_with("\n" + folder / "saves/life.save")) << game.notices[0];
+}
+
+TEST_F(LocalStoreTest, ACopyAsideIsTheStoreOrIsNotThereAfterAKill) {
+    // A key twice, so that each start keeps a copy; large, so that a kill can fall while one is written.
+    constexpr std::size_t kLength = 0x400000;
+    const std::string damaged =
+        std::string("\xA2\x63key\x61\x61\x63key\x7A\x00\x40\x00\x00", 16) + std::string(kLength, 'x');
+    folder.write("saves/life.save", damaged);
+    const std::string store = folder / "saves/life.save";
+    // The kill comes as soon as a copy is seen half written, or else at a time that falls anywhere in the copying.
+    const auto halfWritten = [&] {
+        std::error_code missing;
+        for (int number = 1; number <= 2; ++number) {
+            const auto size = std::filesystem::file_size(store + ".damaged-" + toText(number), missing);
+            if (!missing && size < damaged.size()) return true;
+        }
+        return false;
+    };
+    int copies = 0;
+    for (support::Rounds round(8); round.next();) {
+        for (const auto& file : std::filesystem::directory_iterator(folder / "saves")) {
+            if (file.path() != store) std::filesystem::remove(file.path());
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) Copy().load();
+        }
+        while (!std::filesystem::exists(store + ".damaged-1") && !std::filesystem::exists(store + ".damaged-1.new") &&
+               ::waitpid(child, nullptr, WNOHANG) == 0)
+            continue;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(randomBelow(30'000));
+        while (!halfWritten() && std::chrono::steady_clock::now() < deadline) continue;
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        ::waitpid(child, nullptr, 0);
+
+        for (const auto& file : std::filesystem::directory_iterator(folder / "saves")) {
+            const std::string name = file.path().filename();
+            if (!name.starts_with("life.save.damaged-") || name.ends_with(".new")) continue;
+            ++copies;
+            ASSERT_TRUE(folder.read("saves/" + name) == damaged) << name << " is not the store";
+        }
+    }
+    EXPECT_GT(copies, 0);
+}
+
+TEST_F(LocalStoreTest, AStoreThatIsNoFileOrALinkThatLeadsNowhereIsLeftAsItIs) {
+    const std::string saves = folder / "saves";
+    const std::string store = saves + "/life.save";
+    const auto socketAt = [](const std::string& path) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        const bool made =
+            socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(socket);
+        return made;
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        /// The end of the notice: where the store is, or where its link leads.
+        std::string told;
+    };
+    const std::vector<Case> cases{
+        {"a link to a file that is not there",
+         [&] {
+             std::filesystem::create_symlink("../elsewhere/life.save", store);
+             return true;
+         },
+         folder / "elsewhere/life.save"},
+        {"a loop of links",
+         [&] {
+             std::filesystem::create_symlink("other.save", store);
+             std::filesystem::create_symlink("life.save", saves + "/other.save");
+             return true;
+         },
+         saves + "/other.save"},
+        {"a folder",
+         [&] {
+             folder.write("saves/life.save/mine.txt", "mine");
+             return true;
+         },
+         store},
+        {"a link to a folder",
+         [&] {
+             folder.write("elsewhere/mine.txt", "mine");
+             std::filesystem::create_symlink("../elsewhere", store);
+             return true;
+         },
+         std::filesystem::canonical(folder.path()).string() + "/elsewhere"},
+        {"a pipe", [&] { return ::mkfifo(store.c_str(), 0600) == 0; }, store},
+        {"a socket", [&] { return socketAt(store); }, store},
+    };
+    const auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path())) {
+            names.push_back(file.path().string() + " " + toText(static_cast<int>(file.symlink_status().type())));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    for (const auto& [what, make, told] : cases) {
+        std::filesystem::remove_all(folder / "elsewhere");
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directories(saves);
+        ASSERT_TRUE(make()) << what;
+        const auto before = listing();
+        {
+            Copy game;
+            EXPECT_TRUE(game.load().isNull()) << what;
+            EXPECT_FALSE(game.save("new")) << what;
+            EXPECT_FALSE(game.save("newer")) << what;
+            ASSERT_EQ(game.notices.size(), 1U) << what;
+            EXPECT_TRUE(game.notices[0].ends_with("\n" + told)) << what << ": " << game.notices[0];
+        }
+        EXPECT_EQ(listing(), before) << what;
+    }
+
+    // When the drive that a link leads to comes back, the store is there again.
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directories(saves);
+    std::filesystem::create_symlink("../elsewhere/life.save", store);
+    EXPECT_FALSE(Copy().save("lost"));
+    folder.write("elsewhere/life.save",
+                 "\xA1\x63key\x65"
+                 "found");
+    {
+        Copy game;
+        EXPECT_EQ(game.load(), "found");
+        EXPECT_TRUE(game.save("again"));
+        EXPECT_TRUE(game.notices.empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(store));
+    EXPECT_EQ(Copy().load(), "again");
 }
 
 TEST_F(LocalStoreTest, AStoreThatIsALinkIsWrittenWhereItLeads) {

@@ -98,6 +98,18 @@ void checkChildEvent(const CheckedRow& row) {
     }
 }
 
+/// A scene that can come again waits five years after the last diary line it wrote, so it must write one.
+void checkSceneThatComesAgain(const CheckedRow& row) {
+    if (!row.isTypeArray({EventType::Monthly, EventType::Repeatable, EventType::Fallback, EventType::Boyfriend}))
+        return;
+    if (row.getSheetInt(EventCol::RunLimit) == 1 || row.getSheetInt(EventCol::YearlyCustom) == 1) return;
+    const bool endsLife = row.getSheetInt(EventCol::Form) == EventForm::Result &&
+                          row.getSheetInt(EventCol::Outcome) == EventOutcome::EndsLife;
+    if (endsLife || row.getSheetInt(EventCol::Form) == EventForm::YesNo) return;
+    row.expect(row.isSheet(EventCol::Diary), EventCol::Diary,
+               "a scene that can come again needs a diary line to wait five years by, or the yearly custom mark");
+}
+
 }  // namespace
 
 /// A January event of the choice form is applied with no dialog and, without a diary line, shows nothing: it keeps the
@@ -125,6 +137,7 @@ void checkEvent(const CheckedRow& row) {
     row.oneOf(EventCol::Trigger, {RunType::Month, RunType::AfterActivity, RunType::AfterMessage, RunType::Characters});
     row.oneOf(EventCol::Outcome, {0, EventOutcome::EndsLife, EventOutcome::OnPlayer});
     row.oneOf(EventCol::RunLimit, {0, 1});
+    row.oneOf(EventCol::YearlyCustom, {0, 1});
     row.oneOf(EventCol::Advert,
               {EventAdvert::None, EventAdvert::DoubleGains, EventAdvert::CutLoss, EventAdvert::RescueMarriage});
     checkTiming(row);
@@ -143,6 +156,11 @@ void checkEvent(const CheckedRow& row) {
     }
     if (row.getSheetInt(EventCol::Unlocks) != 0) {
         row.expect(row.getSheetInt(EventCol::RunLimit) == 1, EventCol::RunLimit, "a friend must be met only once");
+    }
+    checkSceneThatComesAgain(row);
+    if (row.getSheetInt(EventCol::YearlyCustom) == 1) {
+        row.expect(row.getSheetInt(EventCol::RunLimit) == 0, EventCol::YearlyCustom,
+                   "a yearly custom must be able to come again");
     }
     if (row.getType() == EventType::Child) checkChildEvent(row);
     if (row.getType() == EventType::Proposal && !isChildsHint(row.id)) {
