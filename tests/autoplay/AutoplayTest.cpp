@@ -30,6 +30,21 @@ TEST(Autoplay, ACarefulLifeIsLivedToItsEndWithoutAFault) {
     EXPECT_NE(story.firstWorkAge, 0);
     EXPECT_FALSE(story.friendsMet.empty());
     EXPECT_NE(diary.str().find("[" + std::to_string(story.endAge) + "岁"), std::string::npos);
+    // She courts and keeps up her friends, and sees no other man alone while she is married.
+    EXPECT_NE(story.weddingAge, 0);
+    EXPECT_GT(story.dates, 0);
+    EXPECT_LE(story.dates * 10, story.lines);
+    EXPECT_EQ(story.datesWithAnotherMan, 0);
+    EXPECT_EQ(story.datesWithAFormerHusband, 0);
+}
+
+// A player who taps at random dates whom she likes, married or just divorced, and the count sees it.
+TEST(Autoplay, TheDatesOfAMarriedWomanWithAnotherManAreCounted) {
+    const LifeStory story = liveALife(shippedWorkbook(), Strategy::Random, 3);
+    EXPECT_NE(story.weddingAge, 0);
+    EXPECT_GT(story.datesWithAnotherMan, 0);
+    EXPECT_LT(story.datesWithAnotherMan, story.dates);
+    EXPECT_GT(story.datesWithAFormerHusband, 0);
 }
 
 TEST(Autoplay, ASeedGivesTheSameLifeInWhicheverProcess) {
@@ -55,6 +70,46 @@ TEST(Autoplay, TheReportJudgesEachGoalByTheLivesItIsAbout) {
                              "ok    % of idle lives ending before 50 (at least 100): 100\n",
                              "MISS  % of men married (at least 100): 0\n"}) {
         EXPECT_NE(report.str().find(line), std::string::npos) << line;
+    }
+}
+
+TEST(Autoplay, TheReportHoldsTheDatesOfCarefulLivesOnly) {
+    const Workbook workbook = shippedWorkbook();
+    const runtime::RunScope run;
+    life::GameAssetsManage::instance().myXLSData = workbook;
+    const auto lines = [](const std::vector<LifeStory>& lives) {
+        std::ostringstream report;
+        writeReport(report, lives);
+        return report.str();
+    };
+    const std::string kept = lines({{.strategy = Strategy::Family, .months = 1, .lines = 200, .dates = 10},
+                                    {.strategy = Strategy::Career, .months = 1, .lines = 100, .dates = 8},
+                                    {.strategy = Strategy::Random,
+                                     .months = 1,
+                                     .lines = 100,
+                                     .dates = 60,
+                                     .datesWithAnotherMan = 20,
+                                     .datesWithAFormerHusband = 3}});
+    for (const char* line :
+         {"ok    % of a careful life's lines that are dates, in the life with most (at most 10): 8\n",
+          "ok    dates of careful lives with a man other than her husband while married (at most 0): 0\n",
+          "ok    dates of careful lives with a former husband within a year of the divorce (at "
+          "most 0): 0\n",
+          "  the most: --strategy career --seed 0, 8 of 100 lines, to the age of 0\n"}) {
+        EXPECT_NE(kept.find(line), std::string::npos) << line << kept;
+    }
+    const std::string wronged = lines({{.strategy = Strategy::Business, .months = 1, .lines = 100, .dates = 11},
+                                       {.strategy = Strategy::Family,
+                                        .months = 1,
+                                        .lines = 100,
+                                        .dates = 5,
+                                        .datesWithAnotherMan = 2,
+                                        .datesWithAFormerHusband = 1}});
+    for (const char* line :
+         {"MISS  % of a careful life's lines that are dates, in the life with most (at most 10): 11\n",
+          "MISS  dates of careful lives with a man other than her husband while married (at most 0): 2\n",
+          "MISS  dates of careful lives with a former husband within a year of the divorce (at most 0): 1\n"}) {
+        EXPECT_NE(wronged.find(line), std::string::npos) << line << wronged;
     }
 }
 

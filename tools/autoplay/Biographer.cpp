@@ -1,5 +1,7 @@
 #include "tools/autoplay/Biographer.h"
 
+#include <algorithm>
+
 #include "life/actions/StatusActions.h"
 #include "life/managers/AEventManage.h"
 #include "life/managers/CJManage.h"
@@ -104,9 +106,37 @@ void Biographer::noteWritten() {
     written_.try_emplace(diary.back().get(), order_++, stateNow());
 }
 
+void Biographer::noteDate() {
+    const GameData& life = gameData();
+    const auto& entry = life.allRiJiList.back();
+    if (entry->getType() != MessageType::Date) return;
+    ++story_.dates;
+    const auto partner = roleManage().getRoleID(entry->friendID);
+    if (!partner || !partner->isBoy()) return;
+    const auto husband = std::find_if(life.roleList.begin(), life.roleList.end(), [](const auto& character) {
+        return character->isFriend() && character->mary == Marriage::Married && !character->isDead();
+    });
+    if (husband != life.roleList.end() && (*husband)->id != partner->id) ++story_.datesWithAnotherMan;
+    const auto parted = divorcedAt_.find(partner->id);
+    if (parted != divorcedAt_.end() && life.months < parted->second + kMonthsInAYear) ++story_.datesWithAFormerHusband;
+}
+
+// A remarriage to him starts the year afresh at its end.
+void Biographer::noteDivorces() {
+    const GameData& life = gameData();
+    for (const auto& character : life.roleList) {
+        if (!character->isFriend()) continue;
+        if (character->mary == Marriage::Divorced) divorcedAt_.try_emplace(character->id, life.months);
+        if (character->mary == Marriage::Married) divorcedAt_.erase(character->id);
+    }
+}
+
 // The month's run list is replaced at the end of the turn, right after a broadcast.
 void Biographer::onEvnet(std::string_view type) {
-    if (type == GameData::RI_JI) return noteWritten();
+    if (type == GameData::RI_JI) {
+        noteDate();
+        return noteWritten();
+    }
     const IdList& fired = gameData().myMonthParameter.runEventListID;
     eventsNoted_ = std::min(eventsNoted_, fired.size());
     while (eventsNoted_ < fired.size()) noteEvent(fired[eventsNoted_++]);
@@ -201,6 +231,7 @@ void Biographer::noteAchievements() {
 void Biographer::closeMonth() {
     const GameData& life = gameData();
     if (ContinuityRules::current()) notePeople();
+    noteDivorces();
     if (life.myMonthParameter.runEventListID.empty()) eventsNoted_ = 0;
     noteFirst(story_.firstWorkAge, life.wrokID != 0);
     noteFirst(story_.firstHomeAge, life.hasSX(Attr::HomesBought));
@@ -233,7 +264,10 @@ void Biographer::closeLife() {
         if (character->isFriend() && character->mary != Marriage::Never) story_.menMarried[character->id] = 1;
     }
     // Pay days and decay write their lines without being shown.
-    for (const auto& entry : life.allRiJiList) story_.messages.try_emplace(entry->id, 1);
+    for (const auto& entry : life.allRiJiList) {
+        story_.messages.try_emplace(entry->id, 1);
+        if (!entry->getInfoString().empty()) ++story_.lines;
+    }
     if (const ContinuityRules* rules = ContinuityRules::current()) checkContinuity(*rules);
 }
 

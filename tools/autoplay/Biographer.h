@@ -28,6 +28,9 @@ private:
     void noteHighSociety();
     void checkContinuity(const ContinuityRules& rules);
     void noteWritten();
+    /// Counts a date of the line just written, and whom it wronged.
+    void noteDate();
+    void noteDivorces();
     /// Her life as it stands now.
     State stateNow() const;
 
@@ -40,6 +43,8 @@ private:
     runtime::Connection onQuestion_;
     Chronicle chronicle_;
     std::set<int> husbands_;
+    /// The month of her life in which each former husband left.
+    std::map<int, int> divorcedAt_;
     bool couldJoin_ = false;
     /// Counts everything written or shown, in order.
     int order_ = 0;

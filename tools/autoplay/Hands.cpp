@@ -24,6 +24,8 @@ namespace {
 
 using namespace life;
 
+/// The question before a long date of a married woman with another man.
+constexpr std::string_view kDateWhileMarried = "是否继续约会?";
 /// More answers than this in a row mean a window that cannot be left.
 constexpr int kMostAnswers = 500;
 
@@ -156,6 +158,8 @@ void Hands::answer(YesNoDialog& dialog) {
     if (const auto& question = systemData().myMessageParameter; question && !model.txt4.empty()) {
         return press(dialog, question->isSelectOK(Answer::Ok) == judgement_.guessesRight() ? Answer::Ok : Answer::No);
     }
+    if (model.txt1 == kDateWhileMarried)
+        return press(dialog, judgement_.keepsADateWhileMarried() ? Answer::Ok : Answer::No);
     press(dialog, model.txt1 != AEventManage::kLeaseQuestion || judgement_.renewsLease() ? Answer::Ok : Answer::No);
 }
 

@@ -25,6 +25,8 @@ public:
     virtual bool renewsLease() = 0;
     /// The share of her savings that the wedding may cost.
     virtual double weddingBudget() = 0;
+    /// Whether she goes on with a long date with another man while she is married.
+    virtual bool keepsADateWhileMarried() = 0;
 };
 
 /// The way to a row: a button of the status screen, then the ids of the rows to tap.

@@ -36,6 +36,10 @@ void LifeStory::savedFields(framework::FieldTable& field) {
     field("firstMonths", firstMonths);
     field("again", again);
     field("twice", twice);
+    field("lines", lines);
+    field("dates", dates);
+    field("datesWithAnotherMan", datesWithAnotherMan);
+    field("datesWithAFormerHusband", datesWithAFormerHusband);
     field("breaks", breaks);
 }
 

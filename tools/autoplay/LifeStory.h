@@ -70,6 +70,13 @@ struct LifeStory {
     std::map<std::string, int> again;
     std::map<std::string, int> twice;
 
+    /// The lines of her diary; the dates among them; and the dates with a man other than her husband while she was
+    /// married, and with a former husband within a year of the divorce.
+    int lines = 0;
+    int dates = 0;
+    int datesWithAnotherMan = 0;
+    int datesWithAFormerHusband = 0;
+
     /// Each break of continuity, when the lives were checked for them: its kind, a tab, and where it was seen.
     std::vector<std::string> breaks;
 };

@@ -22,9 +22,10 @@ double worthAt(const Step (&steps)[Count], int attribute) {
     return std::find_if(steps, steps + Count - 1, [level](const Step& step) { return level < step.below; })->worth;
 }
 
-/// The kinds that compete for a month's stamina. The others are large matters, each with a rule of its own.
+/// The kinds that compete for a month's stamina. The others are large matters or dates, each with a rule of its own.
 bool isEveryday(int type) {
     switch (type) {
+        case ActivityType::Date:
         case ActivityType::Rental:
         case ActivityType::Property:
         case ActivityType::Loan:
@@ -39,6 +40,7 @@ bool isEveryday(int type) {
 }  // namespace
 
 void Planner::spendMonth() {
+    notePeople();
     refreshOffers();
     reserve_ = reserve();
     findAHome();
@@ -54,6 +56,7 @@ void Planner::spendMonth() {
     reserve_ = reserve();
     weighWants();
     raiseChildren();
+    goOut();
     if (chance(kWhim)) followAWhim();
     spendStamina();
 }
@@ -144,12 +147,7 @@ bool Planner::mayChoose(const Offer& offer) const {
             break;
         default: break;
     }
-    if (const Person& partner = offer.partner) {
-        const bool wouldHurtHerMarriage = roleManage().isMaryIng() && partner->isBoy() && !partner->isMary() &&
-                                          activity.getIconID() >= DateKind::Long;
-        if (partner->isDead() || isNeglected(*partner) || !partner->isAppointment() || wouldHurtHerMarriage)
-            return false;
-    }
+    if (offer.partner && !mayDate(*offer.partner)) return false;
     return offer.isOpen();
 }
 

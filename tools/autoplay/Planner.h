@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -24,6 +26,8 @@ public:
     bool watchesAdvert() override;
     bool renewsLease() override;
     double weddingBudget() override { return temperament_.weddingBudget; }
+    /// She would not be asked, since she sees no other man alone.
+    bool keepsADateWhileMarried() override { return false; }
 
 private:
     using Person = std::shared_ptr<life::FriendParameter>;
@@ -64,7 +68,16 @@ private:
     void weighPeople();
     void keepInTouch();
     void raiseChildren();
+    /// Goes on a date with someone whom it is time to see, choosing the outing by what it is worth to her.
+    void goOut();
     bool goOnDate(const Offer& date);
+    /// She would see this friend on a date now: it is not too soon, and it wrongs no marriage.
+    bool mayDate(const life::FriendParameter& partner) const;
+    /// The months from a date with this friend to the next; none when she should not see him alone.
+    WholeSpan waitAfterADate(const life::FriendParameter& partner) const;
+    /// Notes the deaths and the marriages that ended in the month just past, and the man whom she has settled on.
+    void notePeople();
+    static Person closestSuitor(const std::set<int>& besides = {});
 
     const Temperament temperament_;
     std::size_t careerStep_ = 0;
@@ -73,6 +86,23 @@ private:
     std::tuple<int, int, std::size_t> listedFor_;
     double reserve_ = 0;
     Wants wants_;
+    /// By role: the month of her life from which she would date them again, the month in which a husband left, and the
+    /// month of her latest call.
+    std::map<int, int> nextDate_;
+    std::map<int, int> divorcedAt_;
+    std::map<int, int> lastCalled_;
+    /// The husbands who have left her or died, and the month in which the latest of those marriages ended.
+    std::set<int> endedMarriages_;
+    int marriageEndedAt_ = 0;
+    /// The man whom she has settled on when her dream is out of reach, since when, and those whom she gave up on.
+    int chosenLove_ = 0;
+    int courtingSince_ = 0;
+    std::set<int> givenUp_;
+    /// The dead whom she knows of, and the month until which she mourns the latest.
+    std::set<int> mourned_;
+    int mourningUntil_ = 0;
+    /// The month of her life of her latest dates, and how many she went on in it.
+    std::pair<int, int> datesInMonth_;
 };
 
 }  // namespace autoplay

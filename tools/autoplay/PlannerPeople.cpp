@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 #include "life/managers/RoleManage.h"
 #include "life/records/EventParameter.h"
 #include "life/state/GameData.h"
@@ -18,13 +22,18 @@ bool isSuitor(const FriendParameter& character) {
 
 Planner::Person Planner::beloved() const {
     if (const Person& husband = roleManage().myMaryRole) return isNeglected(*husband) ? nullptr : husband;
-    if (temperament_.dreamHusband == 0) return nullptr;
+    if (temperament_.dreamHusband == 0 || gameData().year >= kLastAgeForCourting) return nullptr;
     if (Person dream = roleManage().getRoleID(temperament_.dreamHusband); dream && isSuitor(*dream)) return dream;
     if (gameData().year < temperament_.settlesAt) return nullptr;
+    if (Person chosen = roleManage().getRoleID(chosenLove_); chosen && isSuitor(*chosen)) return chosen;
+    return closestSuitor();
+}
 
+Planner::Person Planner::closestSuitor(const std::set<int>& besides) {
     Person closest;
     for (const Person& man : gameData().roleList) {
-        if (isSuitor(*man) && (!closest || man->getGXValue1() > closest->getGXValue1())) closest = man;
+        if (!isSuitor(*man) || besides.contains(man->id)) continue;
+        if (!closest || man->getGXValue1() > closest->getGXValue1()) closest = man;
     }
     return closest;
 }
@@ -55,7 +64,11 @@ void Planner::keepInTouch() {
     const Person love = beloved();
     for (const Person& character : std::vector(life.roleList)) {
         if (!character->isFriend() || character->isDead() || isNeglected(*character)) continue;
-        if (character != love && !chance(kCallsOnAFriend * temperament_.warmth)) continue;
+        // She calls on a friend now and then, and on no one less often than once in a while.
+        const auto lastCall = lastCalled_.find(character->id);
+        const bool overdue = lastCall == lastCalled_.end() || life.months >= lastCall->second + kMostMonthsWithoutACall;
+        if (character != love && !overdue && !chance(kCallsOnAFriend * temperament_.warmth)) continue;
+        lastCalled_[character->id] = life.months;
 
         if (const auto window = hands.visitFriend(menuRowOf(*character)); window && window->canChat()) {
             static_cast<void>(window->onChat());  // the quiz changes nothing
@@ -99,12 +112,95 @@ void Planner::raiseChildren() {
     hands.backToStatusScreen();
 }
 
+// Her love or her husband comes first, then whoever has waited longest.
+void Planner::goOut() {
+    const Person love = beloved();
+    std::map<int, std::pair<Offer*, double>> best;
+    for (Offer& offer : offers_) {
+        if (!offer.partner || !mayChoose(offer)) continue;
+        const double worth = worthOf(offer) * between(kMoodiness);
+        auto& [chosen, most] = best[offer.partner->id];
+        if (worth > 0 && (!chosen || worth > most)) std::tie(chosen, most) = std::pair{&offer, worth};
+    }
+    std::vector<std::tuple<bool, int, Offer*>> turns;
+    for (const auto& [partner, choice] : best) {
+        const auto next = nextDate_.find(partner);
+        if (choice.first)
+            turns.emplace_back(choice.first->partner != love, next == nextDate_.end() ? 0 : next->second, choice.first);
+    }
+    std::sort(turns.begin(), turns.end());
+    for (const auto& [notHerLove, due, date] : turns) {
+        if (hands.isLifeOver() || !mayChoose(*date)) continue;
+        perform(*date);
+    }
+}
+
+bool Planner::mayDate(const FriendParameter& partner) const {
+    const GameData& life = gameData();
+    if (partner.isDead() || isNeglected(partner) || !partner.isAppointment()) return false;
+    if (datesInMonth_.first == life.months && datesInMonth_.second >= kMostDatesAMonth) return false;
+    if (life.months < mourningUntil_) return false;
+    if (const auto next = nextDate_.find(partner.id); next != nextDate_.end() && life.months < next->second)
+        return false;
+    const auto parted = divorcedAt_.find(partner.id);
+    if (parted != divorcedAt_.end() && life.months < parted->second + kMonthsAloneAfterAMarriage) return false;
+    // Nor does she go out with any man in the year after her marriage ended.
+    if (partner.isBoy() && marriageEndedAt_ > 0 && life.months < marriageEndedAt_ + kMonthsAloneAfterAMarriage)
+        return false;
+    return waitAfterADate(partner).most > 0;
+}
+
+// A married woman sees no other man alone, and one who courts a man sees no other; one who courts none goes out with
+// men while she is young.
+WholeSpan Planner::waitAfterADate(const FriendParameter& partner) const {
+    if (!partner.isBoy()) return kMonthsBetweenDatesWithAFriend;
+    const Person& husband = roleManage().myMaryRole;
+    if (husband && !husband->isDead())
+        return husband->id == partner.id ? kMonthsBetweenDatesWithHerHusband : WholeSpan{};
+    const Person love = beloved();
+    if (!love) return gameData().year < kLastAgeForSuitors ? kMonthsBetweenDatesWithASuitor : WholeSpan{};
+    return love->id == partner.id ? kMonthsBetweenCourtingDates : WholeSpan{};
+}
+
+// She goes out with nobody for a while after a death in her circle. Once she has settled on a man she courts him until
+// he is no longer free, whoever comes closer meanwhile, or until she has waited long enough for him to ask.
+void Planner::notePeople() {
+    const GameData& life = gameData();
+    for (const Person& character : life.roleList) {
+        if (character->isDead() && mourned_.insert(character->id).second && life.months > 0)
+            mourningUntil_ = life.months + kMonthsOfMourning;
+        if (!character->isFriend()) continue;
+        if (character->mary == Marriage::Divorced) divorcedAt_.try_emplace(character->id, life.months);
+        if (character->mary != Marriage::Never && !endedMarriages_.contains(character->id) &&
+            (character->mary != Marriage::Married || character->isDead())) {
+            endedMarriages_.insert(character->id);
+            marriageEndedAt_ = life.months;
+        }
+    }
+    const Person chosen = roleManage().getRoleID(chosenLove_);
+    const bool inVain = chosen && life.months >= courtingSince_ + kMonthsOfCourtingInVain;
+    if (inVain) givenUp_.insert(chosenLove_);
+    if (chosen && isSuitor(*chosen) && !inVain) return;
+    Person closest = closestSuitor(givenUp_);
+    if (!closest) {
+        givenUp_.clear();
+        closest = closestSuitor();
+    }
+    chosenLove_ = closest && life.year >= temperament_.settlesAt ? closest->id : 0;
+    courtingSince_ = life.months;
+}
+
 bool Planner::goOnDate(const Offer& date) {
     if (const auto window = hands.visitFriend(date.route.rows.front()); window && window->canDate()) {
         window->onDate(date.dateButton);
     }
     hands.backToStatusScreen();
-    if (!date.partner->isAppointment()) return true;
+    if (!date.partner->isAppointment()) {
+        const GameData& life = gameData();
+        nextDate_[date.partner->id] = life.months + between(waitAfterADate(*date.partner));
+        datesInMonth_ = {life.months, datesInMonth_.first == life.months ? datesInMonth_.second + 1 : 1};
+        return true;
+    }
 
     // He has no time today, for this date or for any other.
     for (Offer& other : offers_) {

@@ -38,6 +38,7 @@ public:
     bool watchesAdvert() override { return false; }
     bool renewsLease() override { return true; }
     double weddingBudget() override { return weights::kPlainWeddingBudget; }
+    bool keepsADateWhileMarried() override { return true; }
 
     Hands hands;
 };

@@ -52,6 +52,8 @@ constexpr int kMostSameMonthBeats = 0;
 /// The most scenes of a range of ages, past her first year, that two lives meet first at the same age and month.
 constexpr double kMostSharedScenes = 15;
 constexpr std::size_t kMostEchoesListed = 25;
+/// The most of a careful life's diary lines, in percent, that may be dates.
+constexpr double kMostDatesShare = 10;
 
 std::string rounded(double number) { return toText(runtime::toInt64(number + 0.5)); }
 std::string tenths(double number) { return toText(static_cast<double>(runtime::toInt64(number * 10 + 0.5)) / 10); }
@@ -366,6 +368,32 @@ void measureEchoes(std::ostream& out, const std::vector<LifeStory>& stories, Goa
                  sharedSameMonthScenes(meetings, all.lives.size()), kMostSharedScenes);
 }
 
+/// A careful woman dates as a person courts and keeps up her friends, and no other man than her husband while she is
+/// married, nor her former husband in the year after the divorce.
+void measureDates(std::ostream& out, const Group& careful, Goals& goals) {
+    const auto shares = careful.sorted([](const LifeStory& life) {
+        return life.lines > 0 ? std::optional(100.0 * life.dates / life.lines) : std::nullopt;
+    });
+    int wronged = 0;
+    int former = 0;
+    for (const LifeStory* life : careful.lives) {
+        wronged += life->datesWithAnotherMan;
+        former += life->datesWithAFormerHusband;
+    }
+    out << "\n== dates in a careful life\n  % of the diary's lines: " << spread(shares) << "\n";
+    const auto share = [](const LifeStory* life) { return life->lines > 0 ? 1.0 * life->dates / life->lines : 0; };
+    const auto most = std::max_element(careful.lives.begin(), careful.lives.end(),
+                                       [&](const auto* a, const auto* b) { return share(a) < share(b); });
+    if (most != careful.lives.end()) {
+        out << "  the most: --strategy " << nameOf((*most)->strategy) << " --seed " << (*most)->seed << ", "
+            << (*most)->dates << " of " << (*most)->lines << " lines, to the age of " << (*most)->endAge << "\n";
+    }
+    goals.atMost("% of a careful life's lines that are dates, in the life with most",
+                 shares.empty() ? 0 : shares.back(), kMostDatesShare);
+    goals.atMost("dates of careful lives with a man other than her husband while married", wronged, 0);
+    goals.atMost("dates of careful lives with a former husband within a year of the divorce", former, 0);
+}
+
 }  // namespace
 
 bool writeReport(std::ostream& out, const std::vector<LifeStory>& stories) {
@@ -388,6 +416,7 @@ bool writeReport(std::ostream& out, const std::vector<LifeStory>& stories) {
     writeRepeats<WrokParameter>(out, "activities", careful, &LifeStory::activities);
 
     measureEchoes(out, stories, goals);
+    measureDates(out, careful, goals);
 
     for (const LifeStory& life : stories) {
         if (life.fault.empty()) continue;

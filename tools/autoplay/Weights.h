@@ -116,7 +116,7 @@ constexpr double kWorthOfADream = 1.5;
 /// For doing something that she has not yet done this year.
 constexpr double kWorthOfAChange = 2;
 /// Each run in a year takes this much off the next one's appeal.
-constexpr double kBoredom = 0.12;
+constexpr double kBoredom = 0.2;
 /// The worth of an activity is multiplied by a mood drawn from here, and divided by its stamina, which counts as no
 /// less than the second figure.
 constexpr Span kMoodiness{0.6, 1.4};
@@ -188,9 +188,29 @@ constexpr double kCareWhenCool = 2;
 constexpr double kCareForHerLove = 0.5;
 /// Times her warmth: the share of months in which she calls on each friend. Her love she calls on every month.
 constexpr double kCallsOnAFriend = 0.05;
+/// She lets no friend go longer than this without a call.
+constexpr int kMostMonthsWithoutACall = 9;
 /// From this age on her husband is asked for a child, in this share of her calls.
 constexpr int kFirstTriesForAChild = 25;
 constexpr double kAsksForAChild = 0.1;
+/// The months from one date to the next, drawn afresh after each: with the man whom she is courting, with her husband,
+/// with a woman friend (a friendship cools after two years without one), and with a man while she courts none.
+constexpr WholeSpan kMonthsBetweenCourtingDates{3, 5};
+constexpr WholeSpan kMonthsBetweenDatesWithHerHusband{5, 9};
+constexpr WholeSpan kMonthsBetweenDatesWithAFriend{12, 22};
+constexpr WholeSpan kMonthsBetweenDatesWithASuitor{18, 36};
+/// From this age she goes out with no man but the one whom she courts or has married; from the second she courts
+/// nobody.
+constexpr int kLastAgeForSuitors = 50;
+constexpr int kLastAgeForCourting = 75;
+/// She gives up on a man whom she settled on when he has not asked her in so many months.
+constexpr int kMonthsOfCourtingInVain = 60;
+/// After a death among her family and friends she goes out with nobody in that month and the next ones, so many in all.
+constexpr int kMonthsOfMourning = 3;
+/// The most dates that she goes on in a month.
+constexpr int kMostDatesAMonth = 1;
+/// For so many months after a marriage ends, by a divorce or a death, she goes out with no man.
+constexpr int kMonthsAloneAfterAMarriage = 12;
 /// She spends no time on her children while a point of health is worth more than this to her.
 constexpr double kSelfBeforeChildren = 3;
 /// Times her warmth: the share of months in which she visits one of her children, when young and when grown.
