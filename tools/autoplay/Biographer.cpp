@@ -101,7 +101,8 @@ State Biographer::stateNow() {
         if (character->mary == Marriage::Married && !character->isDead()) {
             state.husbands.insert(name);
             ended_.erase(character->id);
-        } else if (character->mary == Marriage::Divorced || character->mary == Marriage::Widowed) {
+        } else if (character->isBoy() &&
+                   (character->mary == Marriage::Divorced || character->mary == Marriage::Widowed)) {
             state.formers.insert(name);
             const auto [ended, fresh] = ended_.try_emplace(character->id, endsSeen_ + 1);
             if (fresh) ++endsSeen_;
