@@ -251,6 +251,57 @@ name "柯与岑" "与岑"
               breaks.end());
 }
 
+TEST(Continuity, ALineNeedsHerFormerHusbandsAndHowHerLastMarriageEnded) {
+    const ContinuityRules rules = ContinuityRules::parse(R"(
+needs widowed e10
+needs divorced e11
+needs former:与岑 e12
+needs no-former:与岑 e13
+needs children:2-9 e14
+words former "前夫"
+words widowed "守寡"
+words children:2-9 "老大"
+name "柯与岑" "与岑"
+)");
+    const State widow{.age = 50, .widowed = true, .formers = {"柯与岑"}};
+    const State divorcee{.age = 50, .divorced = true, .formers = {"麦冬"}};
+    const State remarried{.age = 50, .married = true, .husbands = {"温叙"}, .formers = {"柯与岑"}};
+    const State two{.age = 40, .children = true, .childCount = 2};
+    const State one{.age = 40, .children = true, .childCount = 1};
+    struct Case {
+        const char* what;
+        Seen line;
+        int needs;
+        int words;
+    };
+    const Case cases[] = {
+        {"a widow's line for a widow", met(1, 0, 'e', 10, "他走后", true, widow), 0, 0},
+        {"a widow's line for a divorced woman", met(1, 0, 'e', 10, "他走后", true, divorcee), 1, 0},
+        {"a widow's line for a woman married again", met(1, 0, 'e', 10, "他走后", true, remarried), 1, 0},
+        {"a divorced woman's line for a divorced woman", met(1, 0, 'e', 11, "搬走", true, divorcee), 0, 0},
+        {"a divorced woman's line for a widow", met(1, 0, 'e', 11, "搬走", true, widow), 1, 0},
+        {"his line once he was her husband, married again", met(1, 0, 'e', 12, "旧琴", true, remarried), 0, 0},
+        {"his line while another was", met(1, 0, 'e', 12, "旧琴", true, divorcee), 1, 0},
+        {"a stranger's line for his former wife", met(1, 0, 'e', 13, "初见", true, widow), 1, 0},
+        // 前夫 from rows that need a widow, a divorce or that man; from any other row it stops the check.
+        {"前夫 from a widow's row", met(1, 0, 'e', 10, "前夫的旧琴", true, widow), 0, 0},
+        {"前夫 from a divorced woman's row", met(1, 0, 'e', 11, "前夫搬走了", true, divorcee), 0, 0},
+        {"前夫 from his row", met(1, 0, 'e', 12, "前夫的琴", true, remarried), 0, 0},
+        {"前夫 from a row that needs no former husband", met(1, 0, 'e', 13, "前夫", true, widow), 1, 1},
+        {"守寡 from a divorced woman's row", met(1, 0, 'e', 11, "守寡", true, divorcee), 0, 1},
+        {"the elder of two children", met(1, 0, 'e', 14, "老大的书包", true, two), 0, 0},
+        {"the elder of one child", met(1, 0, 'e', 14, "老大的书包", true, one), 1, 0},
+        {"the elder from a row that needs no second child", met(1, 0, 'e', 15, "老大的书包", true, two), 0, 1},
+    };
+    for (const auto& [what, line, needs, words] : cases) {
+        const auto breaks = findBreaks(rules, {}, {line}, {}, {});
+        EXPECT_EQ(count(breaks, "needs"), needs) << what;
+        EXPECT_EQ(count(breaks, "state words"), words) << what;
+    }
+    for (const char* wrong : {"needs former: e1", "needs children:2 e1", "needs children:3-1 e1"})
+        EXPECT_THROW(ContinuityRules::parse(wrong), std::runtime_error) << wrong;
+}
+
 TEST(Continuity, LinesSaidAgainWithinTwoYearsOrInTheSameMonthAreCounted) {
     std::vector<Seen> diary{seen(0, 'm', 28, "摇了三百杯。"),  seen(10, 'm', 28, "摇了三百杯。"),  // 10 months after
                             seen(40, 'm', 28, "摇了三百杯。"),  // 30 months after the last

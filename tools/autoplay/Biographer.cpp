@@ -74,7 +74,7 @@ Biographer::Biographer(LifeStory& story, Hands& hands) : story_(story) {
     });
 }
 
-State Biographer::stateNow() const {
+State Biographer::stateNow() {
     const GameData& life = gameData();
     const bool retired = life.isRetired();
     const bool holds = life.wrokID != 0 && !retired;
@@ -93,10 +93,29 @@ State Biographer::stateNow() const {
     const ContinuityRules* rules = ContinuityRules::current();
     if (!rules) return state;
     for (const int attribute : rules->attributes) state.attributes[attribute] = life.getSXValue(attribute);
+    state.childCount = static_cast<int>(life.getSXValue(Attr::LivingChildren));
+    // The men she has been married to, with the order in which each marriage was seen to end.
+    int lastEnded = 0;
+    int lastEnd = 0;
     for (const auto& character : life.roleList) {
-        if (character->isFriend() && character->mary == Marriage::Married && !character->isDead())
-            state.husbands.insert(FriendParameter(character->id).getName1());
+        if (!character->isFriend()) continue;
+        const std::string name = FriendParameter(character->id).getName1();
+        if (character->mary == Marriage::Married && !character->isDead()) {
+            state.husbands.insert(name);
+            ended_.erase(character->id);
+        } else if (character->isBoy() &&
+                   (character->mary == Marriage::Divorced || character->mary == Marriage::Widowed)) {
+            state.formers.insert(name);
+            const auto [ended, fresh] = ended_.try_emplace(character->id, endsSeen_ + 1);
+            if (fresh) ++endsSeen_;
+            if (ended->second > lastEnd) {
+                lastEnd = ended->second;
+                lastEnded = character->mary;
+            }
+        }
     }
+    state.widowed = !state.married && lastEnded == Marriage::Widowed;
+    state.divorced = !state.married && lastEnded == Marriage::Divorced;
     return state;
 }
 

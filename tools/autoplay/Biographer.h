@@ -32,7 +32,7 @@ private:
     void noteDate();
     void noteDivorces();
     /// Her life as it stands now.
-    State stateNow() const;
+    State stateNow();
 
     LifeStory& story_;
     std::map<int, std::set<int>> eventsByDecade_;
@@ -50,6 +50,9 @@ private:
     int order_ = 0;
     /// When each line of the diary was written, and how she stood then.
     std::map<const life::MessageParameter*, std::pair<int, State>> written_;
+    /// Each man whose marriage to her has ended, with the count of endings seen when it was first seen ended.
+    std::map<int, int> ended_;
+    int endsSeen_ = 0;
     /// How she stood when the biographer began, for the lines written before.
     State atStart_;
 };

@@ -432,6 +432,14 @@ ContinuityRules::Need needOf(const std::vector<std::string>& words) {
         need.wanted = !state.starts_with("no-");
         need.husband = state.substr(colon + 1);
         if (need.husband.empty()) throw std::runtime_error("a husband needs his name: " + state);
+    } else if (state == "former" || state == "no-former" || state.starts_with("former:") ||
+               state.starts_with("no-former:")) {
+        need.of = Of::Former;
+        need.wanted = !state.starts_with("no-");
+        if (colon != std::string::npos) {
+            need.husband = state.substr(colon + 1);
+            if (need.husband.empty()) throw std::runtime_error("a former husband needs his name: " + state);
+        }
     } else if (state.starts_with("attr:")) {
         // attr:ID:A-B
         const std::string rest = state.substr(colon + 1);
@@ -448,16 +456,17 @@ ContinuityRules::Need needOf(const std::vector<std::string>& words) {
         const std::string kind = state.substr(0, colon);
         const std::string range = state.substr(colon + 1);
         const std::size_t dash = range.find('-');
-        if ((kind != "age" && kind != "savings") || dash == std::string::npos)
-            throw std::runtime_error("a range is age:A-B or savings:A-B: " + state);
-        need.of = kind == "age" ? Of::Age : Of::Savings;
+        if ((kind != "age" && kind != "savings" && kind != "children") || dash == std::string::npos)
+            throw std::runtime_error("a range is age:A-B, savings:A-B or children:A-B: " + state);
+        need.of = kind == "age" ? Of::Age : kind == "savings" ? Of::Savings : Of::ChildCount;
         need.low = numberOf(range.substr(0, dash), state);
         need.high = numberOf(range.substr(dash + 1), state);
         if (need.low > need.high) throw std::runtime_error("an empty range: " + state);
     } else {
         static const std::map<std::string, Of> kStates{
-            {"job", Of::Job},   {"worked", Of::Worked},     {"married", Of::Married}, {"children", Of::Children},
-            {"home", Of::Home}, {"business", Of::Business}, {"retired", Of::Retired}};
+            {"job", Of::Job},           {"worked", Of::Worked},   {"married", Of::Married},
+            {"children", Of::Children}, {"home", Of::Home},       {"business", Of::Business},
+            {"retired", Of::Retired},   {"widowed", Of::Widowed}, {"divorced", Of::Divorced}};
         if (state == "single") state = "no-married";
         if (state.starts_with("no-")) {
             need.wanted = false;
@@ -530,12 +539,20 @@ bool ContinuityRules::Need::isOf(const Seen& seen) const {
 }
 
 bool ContinuityRules::Need::implies(const Need& other) const {
+    // A widow, a divorced woman and a woman with a former husband of that name all have some former husband; a
+    // living child or more means children.
+    if (wanted && other.wanted && other.of == Of::Former && other.husband.empty() &&
+        (of == Of::Widowed || of == Of::Divorced || of == Of::Former))
+        return true;
+    if (of == Of::ChildCount && other.of == Of::Children && low >= 1) return other.wanted;
     if (of != other.of || wanted != other.wanted) return false;
     switch (of) {
         case Of::Age:
-        case Of::Savings: return low >= other.low && high <= other.high;
+        case Of::Savings:
+        case Of::ChildCount: return low >= other.low && high <= other.high;
         case Of::Attribute: return attribute == other.attribute && low >= other.low && high <= other.high;
-        case Of::Husband: return husband == other.husband;
+        case Of::Husband:
+        case Of::Former: return husband == other.husband;
         default: return true;
     }
 }
@@ -551,6 +568,10 @@ bool ContinuityRules::Need::holds(const State& state) const {
         case Of::Home: return state.home == wanted;
         case Of::Business: return state.business == wanted;
         case Of::Retired: return state.retired == wanted;
+        case Of::Widowed: return state.widowed == wanted;
+        case Of::Divorced: return state.divorced == wanted;
+        case Of::ChildCount: return state.childCount >= low && state.childCount <= high;
+        case Of::Former: return (husband.empty() ? !state.formers.empty() : state.formers.contains(husband)) == wanted;
         case Of::Attribute: {
             const auto value = state.attributes.find(attribute);
             const double figure = value == state.attributes.end() ? 0 : value->second;
@@ -652,7 +673,7 @@ ContinuityRules ContinuityRules::parse(const std::string& text) {
     }
     // A husband may be named by any of his names, and a name line may come after the need.
     const auto byFullName = [&](Need& need) {
-        if (need.of != Need::Of::Husband) return;
+        if (need.of != Need::Of::Husband && need.of != Need::Of::Former) return;
         for (const auto& [full, others] : rules.aliases) {
             if (std::find(others.begin(), others.end(), need.husband) != others.end()) need.husband = full;
         }

@@ -30,6 +30,8 @@ struct State {
     bool married = false;
     /// A living child.
     bool children = false;
+    /// How many children of hers are living.
+    int childCount = 0;
     /// A home of her own.
     bool home = false;
     /// Her own business now, and not retired.
@@ -41,6 +43,11 @@ struct State {
     std::map<int, double> attributes;
     /// The names of her living husbands.
     std::set<std::string> husbands;
+    /// Her last marriage ended by his death, or by a divorce, and she has not married again.
+    bool widowed = false;
+    bool divorced = false;
+    /// The names of the men who were once her husband and are not now, living or dead.
+    std::set<std::string> formers;
 };
 
 /// Something of her life that a reader sees: a line of the diary, a scene or a message box.
@@ -97,14 +104,30 @@ public:
         /// Whenever this need holds, so does the other.
         bool implies(const Need& other) const;
 
-        enum class Of { Job, Worked, Married, Children, Home, Business, Retired, Age, Savings, Attribute, Husband };
+        enum class Of {
+            Job,
+            Worked,
+            Married,
+            Children,
+            Home,
+            Business,
+            Retired,
+            Widowed,
+            Divorced,
+            Age,
+            Savings,
+            ChildCount,
+            Attribute,
+            Husband,
+            Former
+        };
         Of of = Of::Job;
         bool wanted = true;
-        /// The range of an age, of savings or of an attribute.
+        /// The range of an age, of savings, of her living children or of an attribute.
         double low = 0;
         double high = 0;
         int attribute = 0;
-        /// The friend's full name.
+        /// The friend's full name; for a former husband, none stands for any of them.
         std::string husband;
     };
 

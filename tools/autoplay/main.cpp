@@ -87,17 +87,22 @@ void loadContinuity(const std::string& path) {
     ContinuityRules::setCurrent(ContinuityRules::parse(std::string(file->begin(), file->end())));
 }
 
-/// A husband that the rules name must be a friend of the sheets, by his full name or another of his names.
+/// A husband or former husband that the rules name must be a friend of the sheets, by his full name or another of his
+/// names.
 void checkHusbands(const Workbook& workbook) {
     const runtime::RunScope run;
     life::GameAssetsManage::instance().myXLSData = workbook;
     std::set<std::string> names;
     for (const int id : rowsWhere<life::FriendParameter>(std::mem_fn(&life::FriendParameter::isFriend)))
         names.insert(life::FriendParameter(id).getName1());
-    for (const auto& need : ContinuityRules::current()->needs) {
-        if (need.of == ContinuityRules::Need::Of::Husband && !names.contains(need.husband))
+    using Of = ContinuityRules::Need::Of;
+    const auto check = [&](const ContinuityRules::Need& need) {
+        const bool named = need.of == Of::Husband || (need.of == Of::Former && !need.husband.empty());
+        if (named && !names.contains(need.husband))
             throw std::runtime_error("no friend is called " + need.husband + ": " + need.name);
-    }
+    };
+    for (const auto& need : ContinuityRules::current()->needs) check(need);
+    for (const auto& words : ContinuityRules::current()->stateWords) check(words.state);
 }
 
 /// Every variant of an activity's line tells what she did or where, since the diary shows no title.
