@@ -19,6 +19,9 @@ std::optional<Value> parseCbor(ByteView bytes);
 /// Nothing when the bytes are not exactly one map. Its keys are mended as parseCbor() mends texts; the entries are not.
 /// `mended`, when given, tells whether anything in the map needs mending as mendedCbor() mends it.
 std::optional<std::map<std::string, ByteView>> splitCborMap(ByteView bytes, bool* mended = nullptr);
+/// The same for bytes that splitCborMap() or parseCbor() has found sound before, such as a store's entries once read:
+/// only their structure is followed, so nothing in them is mended.
+std::optional<std::map<std::string, ByteView>> splitCheckedCborMap(ByteView bytes);
 /// One well-formed value with its texts mended as parseCbor() mends them and, of a key that a map holds twice, only
 /// the last entry; every item in it that needs neither keeps its bytes. Nothing when nothing needs mending, or it is
 /// not well-formed.
