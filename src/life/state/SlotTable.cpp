@@ -47,6 +47,8 @@ std::optional<std::map<std::string, runtime::ByteView>> fieldsOf(const runtime::
 class SavedLife {
 public:
     explicit SavedLife(const runtime::Storable& saved) : frozen_(frozenOf(saved, copy_)), fields_(fieldsOf(frozen_)) {}
+    SavedLife(const SavedLife&) = delete;
+    SavedLife& operator=(const SavedLife&) = delete;
 
     bool isLife() const { return fields_.has_value(); }
 
