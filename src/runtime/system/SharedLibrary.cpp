@@ -10,11 +10,11 @@ void* open(const char* fileName) { return ::dlopen(fileName, RTLD_LAZY | RTLD_LO
 }  // namespace
 
 SharedLibrary::SharedLibrary(const char* fileName, Stay stay)
-    : handle_(stay == Stay::Always ? std::shared_ptr<void>(open(fileName), [](void*) {})
-                                   : std::shared_ptr<void>(open(fileName),
-                                                           [](void* handle) {
-                                                               if (handle) ::dlclose(handle);
-                                                           })),
+    : handle_(stay == Stay::Always || !kLetsGo ? std::shared_ptr<void>(open(fileName), [](void*) {})
+                                               : std::shared_ptr<void>(open(fileName),
+                                                                       [](void* handle) {
+                                                                           if (handle) ::dlclose(handle);
+                                                                       })),
       usable_(handle_ != nullptr) {}
 
 void* SharedLibrary::find(const char* functionName) {

@@ -10,6 +10,12 @@ class SharedLibrary {
 public:
     /// Whether the library stays for the rest of the run, or goes with the last copy of this object.
     enum class Stay { Always, WhileUsed };
+#ifdef __SANITIZE_ADDRESS__
+    // The leak checker cannot look into a library that has gone, and would take what it holds for leaks.
+    static constexpr bool kLetsGo = false;
+#else
+    static constexpr bool kLetsGo = true;
+#endif
 
     explicit SharedLibrary(const char* fileName, Stay stay = Stay::Always);
 

@@ -7,6 +7,7 @@ extern "C" {
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/Stage.h"
+#include "runtime/system/SharedLibrary.h"
 #include "runtime/video/VideoDecoder.h"
 #include "runtime/video/VideoStream.h"
 #include "tests/support/FolderTest.h"
@@ -57,7 +58,7 @@ TEST_F(VideoTest, PlaysOnThePlaneAndLetsTheGameSleepAfterwards) {
     EXPECT_TRUE(decoderLoaded());
     Scheduler::instance().advance(600);
     EXPECT_EQ(heard, "started ended");
-    EXPECT_FALSE(decoderLoaded());
+    EXPECT_EQ(decoderLoaded(), !SharedLibrary::kLetsGo);
     EXPECT_TRUE(Stage::instance().videoPlane().showing());
     EXPECT_FALSE(Scheduler::instance().idleMilliseconds());
 
