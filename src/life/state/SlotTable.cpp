@@ -37,11 +37,17 @@ const runtime::KeyForm& savedForm() {
     return *framework::FieldCodec<Record>::form();
 }
 
+/// The fields of an encoded value; what has been checked is not checked again.
+std::optional<std::map<std::string, runtime::ByteView>> fieldsOf(const runtime::FrozenValue& frozen) {
+    return frozen.checked() ? runtime::splitCheckedCborMap(frozen.bytes()) : runtime::splitCborMap(frozen.bytes());
+}
+
 /// The fields of a saved life, each still encoded. A long life's diary is most of it, and costly to decode.
 class SavedLife {
 public:
-    explicit SavedLife(const runtime::Storable& saved)
-        : frozen_(saved), fields_(runtime::splitCborMap(frozen_.bytes())) {}
+    explicit SavedLife(const runtime::Storable& saved) : frozen_(frozenOf(saved, copy_)), fields_(fieldsOf(frozen_)) {}
+    SavedLife(const SavedLife&) = delete;
+    SavedLife& operator=(const SavedLife&) = delete;
 
     bool isLife() const { return fields_.has_value(); }
 
@@ -51,7 +57,14 @@ public:
     }
 
 private:
-    runtime::FrozenValue frozen_;
+    static const runtime::FrozenValue& frozenOf(const runtime::Storable& saved,
+                                                std::optional<runtime::FrozenValue>& copy) {
+        if (const auto* frozen = dynamic_cast<const runtime::FrozenValue*>(&saved)) return *frozen;
+        return copy.emplace(saved);
+    }
+
+    std::optional<runtime::FrozenValue> copy_;
+    const runtime::FrozenValue& frozen_;
     std::optional<std::map<std::string, runtime::ByteView>> fields_;
 };
 

@@ -8,12 +8,21 @@
 namespace runtime {
 
 bool FileDescriptor::readAll(Bytes& bytes) const {
+    // What has been reserved is read into directly, and what comes past it a chunk at a time.
+    std::size_t filled = bytes.size();
+    bytes.resize(bytes.capacity());
     std::array<std::uint8_t, 1 << 16> chunk;
     while (true) {
-        const ssize_t count = ::read(number_, chunk.data(), chunk.size());
-        if (count > 0) {
+        const bool room = filled < bytes.size();
+        const ssize_t count = room ? ::read(number_, bytes.data() + filled, bytes.size() - filled)
+                                   : ::read(number_, chunk.data(), chunk.size());
+        if (count > 0 && room) {
+            filled += static_cast<std::size_t>(count);
+        } else if (count > 0) {
             bytes.insert(bytes.end(), chunk.data(), chunk.data() + count);
+            filled = bytes.size();
         } else if (count == 0 || errno != EINTR) {
+            bytes.resize(filled);
             return count == 0;
         }
     }

@@ -10,4 +10,9 @@ std::shared_ptr<const Pixels> RasterCache::pixels(const PictureRef& picture, int
     return made;
 }
 
+std::shared_ptr<const Pixels> RasterCache::pixelsOnce(const PictureRef& picture, int columns, int rows) {
+    if (const auto* cached = rasters_.find(picture, columns, rows)) return *cached;
+    return std::make_shared<const Pixels>(picture->rasterize(columns, rows));
+}
+
 }  // namespace runtime

@@ -16,6 +16,9 @@ public:
     static RasterCache& instance() { return runLong<RasterCache>(); }
 
     std::shared_ptr<const Pixels> pixels(const PictureRef& picture, int columns, int rows);
+    /// The same for pixels that are wanted once, as those of a texture are: what is kept is used, and what is made is
+    /// not kept.
+    std::shared_ptr<const Pixels> pixelsOnce(const PictureRef& picture, int columns, int rows);
     std::size_t bytes() const { return rasters_.bytes(); }
     void setBudget(std::size_t bytes) { rasters_.setBudget(std::max(bytes, kLeastBudgetBytes)); }
 

@@ -10,8 +10,8 @@ namespace {
 
 /// A stand-in must have this share of the wanted width, or it would look blurred.
 constexpr double kLeastStandIn = 0.7;
-constexpr std::size_t kScreensOfTextures = 12;
-constexpr std::size_t kScreensOfRasters = 6;
+constexpr std::size_t kScreensOfTextures = 8;
+constexpr std::size_t kScreensOfRasters = 4;
 
 PixelBox inkOf(const Pixels& pixels) {
     PixelBox ink;
@@ -68,7 +68,8 @@ const Texture& TextureCache::texture(const PictureRef& picture, int columns, int
             return *standIn;
         }
     }
-    Texture made = upload(*RasterCache::instance().pixels(picture, columns, rows));
+    // A texture keeps what it shows, so its pixels need not stay too.
+    Texture made = upload(*RasterCache::instance().pixelsOnce(picture, columns, rows));
     const std::size_t bytes = sizeof(pixel::Value) * made.ink.width() * made.ink.height();
     return textures_.add(picture, columns, rows, std::move(made), bytes);
 }

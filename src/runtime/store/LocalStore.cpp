@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/core/Environment.h"
@@ -116,6 +117,11 @@ bool LocalStore::flush() {
     contents_.encode(writer_);
     // Where the player has been told that nothing is saved in this run, no other notice comes.
     if (!path_.empty() && fileInTheWay_) return false;
+    // A store flushed as it was read, as one is on opening, is already in its file.
+    if (!asRead_.empty() && !owner_.lockedOut_ && std::ranges::equal(writer_.bytes(), asRead_)) {
+        failing_ = false;
+        return true;
+    }
     if (!path_.empty() && (owner_.lockedOut_ || !replaceFile(path_, writer_.bytes()))) {
         if (!std::exchange(failing_, true)) {
             owner_.notice.emit("存档失败，请检查磁盘空间和文件夹权限。游戏会在下次存档时重试。存档位置：\n" + path_);

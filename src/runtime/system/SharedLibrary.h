@@ -1,12 +1,23 @@
 #pragma once
 
+#include <memory>
+
 namespace runtime {
 
-/// A system library that is loaded when it is first needed, and then stays. The libraries for video, HTTP and sound
-/// bring some two hundred others with them, which would otherwise all be loaded before the first frame.
+/// A system library that is loaded when it is first needed. The libraries for video, HTTP and sound bring some two
+/// hundred others with them, which would otherwise all be loaded before the first frame.
 class SharedLibrary {
 public:
-    explicit SharedLibrary(const char* fileName);
+    /// Whether the library stays for the rest of the run, or goes with the last copy of this object.
+    enum class Stay { Always, WhileUsed };
+#ifdef __SANITIZE_ADDRESS__
+    // The leak checker cannot look into a library that has gone, and would take what it holds for leaks.
+    static constexpr bool kLetsGo = false;
+#else
+    static constexpr bool kLetsGo = true;
+#endif
+
+    explicit SharedLibrary(const char* fileName, Stay stay = Stay::Always);
 
     /// Null when the library or the function is missing.
     void* find(const char* functionName);
@@ -14,7 +25,7 @@ public:
     bool usable() const { return usable_; }
 
 private:
-    void* handle_;
+    std::shared_ptr<void> handle_;
     bool usable_;
 };
 

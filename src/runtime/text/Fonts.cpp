@@ -40,7 +40,7 @@ constexpr TypefaceFile kFiles[] = {
 constexpr int kSizeSteps = 4;
 constexpr int kMeasuringSize = 1000;
 constexpr int kLargestSize = 1024;
-constexpr std::size_t kImageBudgetBytes = 4 << 20;
+constexpr std::size_t kImageBudgetBytes = 2 << 20;
 constexpr char32_t kEmptyBox = U'□';
 
 }  // namespace

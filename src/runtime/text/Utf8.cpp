@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace runtime {
@@ -54,11 +56,39 @@ std::string encodeUtf8(std::u32string_view codePoints) {
     return text;
 }
 
+// A store's diaries pass through here on every start, so runs of ASCII are taken eight bytes at a time and the common
+// lengths are checked in place; what codePointAt() accepts is accepted here, and nothing else.
 bool isUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = codePointAt(text, at).second;
-        if (length == 0) return false;
-        at += length;
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    const auto continues = [bytes](std::size_t at) { return (bytes[at] & 0xC0) == 0x80; };
+    std::size_t at = 0;
+    while (at < size) {
+        if (size - at >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes + at, 8);
+            if ((eight & 0x8080808080808080U) == 0) {
+                at += 8;
+                continue;
+            }
+        }
+        const unsigned lead = bytes[at];
+        if (lead < 0x80) {
+            ++at;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            if (at + 2 > size || !continues(at + 1)) return false;
+            at += 2;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            if (at + 3 > size || !continues(at + 1) || !continues(at + 2)) return false;
+            // Neither an overlong form nor a surrogate.
+            const unsigned second = bytes[at + 1];
+            if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0)) return false;
+            at += 3;
+        } else {
+            const std::size_t length = codePointAt(text, at).second;
+            if (length == 0) return false;
+            at += length;
+        }
     }
     return true;
 }

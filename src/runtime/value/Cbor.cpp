@@ -21,14 +21,17 @@ struct Malformed {};
 /// of a key that a map holds twice, the last entry is taken.
 class CborReader {
 public:
-    explicit CborReader(ByteView bytes) : next_(bytes.data()), end_(next_ + bytes.size()) {}
+    /// One that does not `check` only follows the structure, for bytes that a checking one has read before.
+    explicit CborReader(ByteView bytes, bool check = true)
+        : next_(bytes.data()), end_(next_ + bytes.size()), checks_(check) {}
 
     /// Reads one item into `tree`, or only checks it when that is null.
     void item(Value* tree, int depth = 0) {
         const Head head = readHead();
-        if (head.major == CborMajor::Text) {
-            std::string text = readText(head);
-            if (tree) *tree = std::move(text);
+        if (head.major == CborMajor::Text && !tree) {
+            checkText(head);
+        } else if (head.major == CborMajor::Text) {
+            *tree = readText(head);
         } else if (head.major == CborMajor::List || head.major == CborMajor::Map) {
             if (depth >= Value::kMaxDepth) throw Malformed();
             head.major == CborMajor::List ? list(head, tree, depth + 1) : map(head, tree, depth + 1);
@@ -162,9 +165,15 @@ private:
     std::string readText(const Head& head) {
         if (head.major != CborMajor::Text) throw Malformed();
         const std::string_view bytes(reinterpret_cast<const char*>(take(head.argument)), head.argument);
-        if (isUtf8(bytes)) return std::string(bytes);
+        if (!checks_ || isUtf8(bytes)) return std::string(bytes);
         mended_ = true;
         return validUtf8(bytes);
+    }
+
+    /// Passes a text, noting whether it needs mending.
+    void checkText(const Head& head) {
+        const std::string_view bytes(reinterpret_cast<const char*>(take(head.argument)), head.argument);
+        if (checks_ && !isUtf8(bytes)) mended_ = true;
     }
 
     /// Checks the next item and passes it.
@@ -214,6 +223,13 @@ private:
 
     /// Checks a map without keeping anything of it: its keys wait on one stack for all the maps that are open.
     void checkMap(Head head, int depth) {
+        if (!checks_) {
+            while (hasNext(head)) {
+                checkText(readKeyHead());
+                item(nullptr, depth);
+            }
+            return;
+        }
         const std::size_t first = keys_.size();
         while (hasNext(head)) {
             keys_.push_back(readKey());
@@ -229,9 +245,14 @@ private:
     }
 
     /// A key as checkMap() keeps it: in the bytes that are read, or mended in mendedKeys_.
-    std::string_view readKey() {
+    Head readKeyHead() {
         const Head head = readHead();
         if (head.major != CborMajor::Text) throw Malformed();
+        return head;
+    }
+
+    std::string_view readKey() {
+        const Head head = readKeyHead();
         const std::string_view bytes(reinterpret_cast<const char*>(take(head.argument)), head.argument);
         if (isUtf8(bytes)) return bytes;
         mended_ = true;
@@ -257,6 +278,7 @@ private:
     const std::uint8_t* end_;
     bool mended_ = false;
     bool doubled_ = false;
+    bool checks_;
     std::vector<std::string_view> keys_;
     std::deque<std::string> mendedKeys_;
 };
@@ -294,6 +316,15 @@ bool fitsForm(ByteView bytes, const KeyForm& form) try {
     return reader.fits(&form, 0) || !reader.atEnd();
 } catch (const Malformed&) {
     return true;
+}
+
+std::optional<std::map<std::string, ByteView>> splitCheckedCborMap(ByteView bytes) try {
+    CborReader reader(bytes, false);
+    auto entries = reader.encodedEntries();
+    if (!reader.atEnd()) return std::nullopt;
+    return entries;
+} catch (const Malformed&) {
+    return std::nullopt;
 }
 
 std::optional<Bytes> mendedCbor(ByteView bytes) try {

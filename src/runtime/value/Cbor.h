@@ -23,6 +23,9 @@ std::optional<std::map<std::string, ByteView>> splitCborMap(ByteView bytes, bool
 /// False when a map in the encoded value has a key that its form does not, or a record lacks one, at any depth. Bytes
 /// that are not one well-formed value are no matter of keys, and answer true.
 bool fitsForm(ByteView bytes, const KeyForm& form);
+/// The same for bytes that splitCborMap() or parseCbor() has found sound before, such as a store's entries once read:
+/// only their structure is followed, so nothing in them is mended.
+std::optional<std::map<std::string, ByteView>> splitCheckedCborMap(ByteView bytes);
 /// One well-formed value with its texts mended as parseCbor() mends them and, of a key that a map holds twice, only
 /// the last entry; every item in it that needs neither keeps its bytes. Nothing when nothing needs mending, or it is
 /// not well-formed.

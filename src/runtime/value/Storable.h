@@ -28,7 +28,7 @@ public:
     /// The entries of an encoded map, each frozen, or an empty pointer for an empty value. Nothing when it is no map.
     /// What needs mending is mended as mendedCbor() mends it, and `mended`, when given, tells whether anything did.
     static std::optional<StorableMap> fromCbor(ByteView encoded, bool* mended = nullptr);
-    /// The same for the present state of `source`; empty when that is no map.
+    /// The same for the present state of `source`; empty when that is no map. Checked bytes are not checked again.
     static StorableMap frozenEntriesOf(const Storable& source);
 
     void encode(CborWriter& writer) const override;
@@ -42,14 +42,18 @@ public:
     explicit FrozenValue(const Value& value);
     /// Freezes the present state of `source`.
     explicit FrozenValue(const Storable& source);
-    /// The bytes must be one well-formed value.
-    explicit FrozenValue(ByteView encoded) : bytes_(encoded.begin(), encoded.end()) {}
+    /// The bytes must be one well-formed value. They are `checked` when a reader has found that nothing in them needs
+    /// mending.
+    explicit FrozenValue(ByteView encoded, bool checked = false)
+        : bytes_(encoded.begin(), encoded.end()), checked_(checked) {}
 
     void encode(CborWriter& writer) const override;
     ByteView bytes() const { return bytes_; }
+    bool checked() const { return checked_; }
 
 private:
     Bytes bytes_;
+    bool checked_ = false;
 };
 
 }  // namespace runtime

@@ -15,12 +15,14 @@ extern "C" {
 namespace runtime {
 namespace {
 
+/// The film's libraries and theirs are most of the memory that libraries take, and go when the film is over.
 struct Codecs {
-    SharedLibrary util{"libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR)};
+    static constexpr auto kWhileUsed = SharedLibrary::Stay::WhileUsed;
+    SharedLibrary util{"libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR), kWhileUsed};
     ZHIYU_IMPORT(util, av_log_set_level);
     ZHIYU_IMPORT(util, av_frame_alloc);
     ZHIYU_IMPORT(util, av_frame_free);
-    SharedLibrary codec{"libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR)};
+    SharedLibrary codec{"libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR), kWhileUsed};
     ZHIYU_IMPORT(codec, av_packet_alloc);
     ZHIYU_IMPORT(codec, av_packet_unref);
     ZHIYU_IMPORT(codec, av_packet_free);
@@ -30,13 +32,13 @@ struct Codecs {
     ZHIYU_IMPORT(codec, avcodec_send_packet);
     ZHIYU_IMPORT(codec, avcodec_receive_frame);
     ZHIYU_IMPORT(codec, avcodec_free_context);
-    SharedLibrary format{"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR)};
+    SharedLibrary format{"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR), kWhileUsed};
     ZHIYU_IMPORT(format, av_find_input_format);
     ZHIYU_IMPORT(format, avformat_open_input);
     ZHIYU_IMPORT(format, av_find_best_stream);
     ZHIYU_IMPORT(format, av_read_frame);
     ZHIYU_IMPORT(format, avformat_close_input);
-    SharedLibrary scale{"libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR)};
+    SharedLibrary scale{"libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR), kWhileUsed};
     ZHIYU_IMPORT(scale, sws_getCachedContext);
     ZHIYU_IMPORT(scale, sws_scale);
     ZHIYU_IMPORT(scale, sws_freeContext);

@@ -53,6 +53,7 @@ TEST_F(Rendering, PaintsOnlyAfterAChangeAndRasterisesOnlyWhatIsSeen) {
     EXPECT_TRUE(screen.paintStage());
     EXPECT_FALSE(screen.paintStage());
     EXPECT_EQ(cover->rasterized, 2);
+    EXPECT_EQ(RasterCache::instance().bytes(), 0U) << "a texture's pixels are not kept besides it";
 }
 
 TEST_F(Rendering, PaintingOnlyWhatChangedGivesTheSameAsPaintingEverything) {

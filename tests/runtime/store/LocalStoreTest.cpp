@@ -58,6 +58,25 @@ TEST_F(LocalStoreTest, AFailureAtAnyStepLeavesTheOldSaveAndIsToldOncePerRun) {
     EXPECT_EQ(Copy().load(), "newer");
 }
 
+// Opening a long life's store flushes it before anything has changed, and that need not write it again: here every
+// write would fail.
+TEST_F(LocalStoreTest, AFlushOfAStoreAsItWasReadWritesNothingAndAChangeIsWritten) {
+    ASSERT_TRUE(Copy().save("old"));
+    Copy game;
+    game.stores.failsAt = [](WriteStep) { return true; };
+    EXPECT_TRUE(game.store()->flush());
+    EXPECT_TRUE(game.store()->flush());
+    EXPECT_TRUE(game.notices.empty());
+    EXPECT_FALSE(game.save("new"));
+    EXPECT_TRUE(game.save("old")) << "the file still holds what was read";
+
+    game.stores.failsAt = nullptr;
+    EXPECT_TRUE(game.save("newer"));
+    EXPECT_EQ(Copy().load(), "newer");
+    game.stores.failsAt = [](WriteStep) { return true; };
+    EXPECT_FALSE(game.save("old")) << "what was read is no longer in the file";
+}
+
 TEST_F(LocalStoreTest, AWriteThatRunsOutOfRoomHalfWayLeavesTheOldSave) {
     Copy game;
     ASSERT_TRUE(game.save("old"));

@@ -59,6 +59,25 @@ TEST_F(Text, Utf8RoundTripsAndReplacesBrokenBytes) {
     EXPECT_EQ(decodeUtf8("\xC0\x80z\xFF\xE6\xA0"), U"\uFFFD\uFFFDz\uFFFD\uFFFD\uFFFD");
 }
 
+// Every lead byte with every second byte and a few third and fourth ones, behind runs of ASCII of each length, so that
+// the quick path over ASCII meets each of them at every offset.
+TEST_F(Text, Utf8IsRecognisedAsDecodingWouldFindIt) {
+    const auto isSound = [](std::string_view text) { return validUtf8(text) == text; };
+    for (const std::string_view ascii : {"", "abc", "abcdefg", "abcdefghijk"}) {
+        for (int lead = 0x80; lead <= 0xFF; ++lead) {
+            for (int second = 0; second <= 0xFF; ++second) {
+                for (const char* rest : {"", "\x80", "\xBF", "\x80\x80", "\xBFz", "z"}) {
+                    const std::string text =
+                        std::string(ascii) + static_cast<char>(lead) + static_cast<char>(second) + rest + "tail";
+                    ASSERT_EQ(isUtf8(text), isSound(text)) << text;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(isUtf8("一二三四五六七八九十abcdefgh😀"));
+    EXPECT_FALSE(isUtf8("abcdefgh\xED\xA0\x80"));
+}
+
 TEST_F(Text, LinesBreakByTheRulesForChinese) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"一二三四五六", "一二三四|五六|"},   {"一二三四。五", "一二三|四。五|"}, {"一二三四！”五", "一二三|四！”五|"},

@@ -190,6 +190,14 @@ TEST(Value, OnlyWhatHoldsDamageIsMendedAndTheRestKeepsItsBytes) {
     ASSERT_TRUE(StorableMap::fromCbor(mended.bytes(), &needed));
     EXPECT_FALSE(needed);
 
+    // What has been read and mended once is split again without a check, into the same pieces.
+    const auto* life = dynamic_cast<const FrozenValue*>(store->entries.at("2").get());
+    ASSERT_TRUE(life && life->checked());
+    const Value pieces = StorableMap::frozenEntriesOf(*life).toValue();
+    EXPECT_EQ(pieces, StorableMap::frozenEntriesOf(FrozenValue(life->bytes())).toValue());
+    EXPECT_EQ(pieces, (Value::Map{{"name", "阿\uFFFD"}, {"months", 2}}));
+    EXPECT_FALSE(FrozenValue(damaged.slots[1]).checked());
+
     // A key twice in a map of open length, and at the top, where the store's entries are split.
     Slots twice;
     twice.writer.beginOpenMap();

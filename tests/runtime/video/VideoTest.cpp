@@ -1,6 +1,13 @@
+#include <dlfcn.h>
+
+extern "C" {
+#include <libavcodec/version.h>
+}
+
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/Stage.h"
+#include "runtime/system/SharedLibrary.h"
 #include "runtime/video/VideoDecoder.h"
 #include "runtime/video/VideoStream.h"
 #include "tests/support/FolderTest.h"
@@ -39,11 +46,19 @@ TEST_F(VideoTest, PlaysOnThePlaneAndLetsTheGameSleepAfterwards) {
     VideoStream stream;
     stream.started.connect([&] { heard += "started "; }).detach();
     stream.ended.connect([&] { heard += "ended"; }).detach();
+    // The decoder's libraries are let go with it.
+    const auto decoderLoaded = [] {
+        void* const handle = ::dlopen("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR), RTLD_LAZY | RTLD_NOLOAD);
+        if (handle) ::dlclose(handle);
+        return handle != nullptr;
+    };
     stream.play("clip.mp4");
     Scheduler::instance().advance(500);
     EXPECT_EQ(heard, "started ");
+    EXPECT_TRUE(decoderLoaded());
     Scheduler::instance().advance(600);
     EXPECT_EQ(heard, "started ended");
+    EXPECT_EQ(decoderLoaded(), !SharedLibrary::kLetsGo);
     EXPECT_TRUE(Stage::instance().videoPlane().showing());
     EXPECT_FALSE(Scheduler::instance().idleMilliseconds());
 
