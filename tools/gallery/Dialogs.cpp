@@ -36,6 +36,10 @@ using runtime::toText;
 
 using autoplay::Strategy;
 
+/// The lives of each mode in which an event that the chapter's own lives pass by is looked for: a scene of an office's
+/// January comes to about one career in four.
+constexpr int kSeedsForARareEvent = 2 * Tour::kSeedsTried;
+
 /// Whether the activity is offered only in high society: every menu that lists it is of high society alone.
 bool isForHighSociety(int activityId) {
     bool listed = false;
@@ -254,7 +258,7 @@ void shootEvents(Tour& tour) {
         const auto reachedIn = [&](bool wide) {
             return [&tour, wide](int id) {
                 const EventParameter row(id);
-                const int tried = wide || row.getType26() != 0 ? Tour::kSeedsTried : 1;
+                const int tried = wide ? kSeedsForARareEvent : row.getType26() != 0 ? Tour::kSeedsTried : 1;
                 for (const Strategy strategy : livesFor(row, wide)) {
                     try {
                         tour.liveUntil(
