@@ -36,6 +36,10 @@ using runtime::toText;
 
 using autoplay::Strategy;
 
+/// The lives of each mode in which an event that the chapter's own lives pass by is looked for: a scene of an office's
+/// January comes to about one career in four.
+constexpr int kSeedsForARareEvent = 2 * Tour::kSeedsTried;
+
 /// Whether the activity is offered only in high society: every menu that lists it is of high society alone.
 bool isForHighSociety(int activityId) {
     bool listed = false;
@@ -225,12 +229,14 @@ bool isPast(int id) {
     return gameData().year > (exactDate ? ages.low : ages.high);
 }
 
-/// The lives in which an event may be looked for: one about a child or a marriage needs a family.
-std::vector<Strategy> livesFor(const EventParameter& row) {
+/// The lives in which an event may be looked for: one about a child or a marriage needs a family; any other may need
+/// an office or a family, and, when `wide`, a business of her own, whichever its conditions ask for.
+std::vector<Strategy> livesFor(const EventParameter& row, bool wide) {
     if (row.getType() == EventType::Child) return {Strategy::Family};
     if (row.getType26() != 0 || row.isTypeArray({EventType::Divorce, EventType::DivorceWithRescue})) {
         return {Strategy::Family};
     }
+    if (wide) return {Strategy::Career, Strategy::Family, Strategy::Business};
     return {Strategy::Career, Strategy::Family};
 }
 
@@ -246,21 +252,27 @@ void shootEvents(Tour& tour) {
         found->second.push_back(row.id);
     }
     for (const auto& [kind, rows] : kinds) {
-        const auto reached = [&](int id) {
-            for (const Strategy strategy : livesFor(EventParameter(id))) {
-                try {
-                    // She marries one of the men, so that a few lives are tried for a marriage to the one it is about.
-                    const int role = EventParameter(id).getType26();
-                    tour.liveUntil(
-                        strategy, "event " + toText(id), [id] { return canHappenNow(id); },
-                        role != 0 ? Tour::kSeedsTried : 1, [id] { return isPast(id); });
-                    return true;
-                } catch (const support::DriverError&) {
+        // The chapter's own career and family are asked first for any row of the kind, and only then a few more
+        // lives for each, of every mode: she marries one of the men, and a scene of a few ages comes by chance, so
+        // that many lives pass it by.
+        const auto reachedIn = [&](bool wide) {
+            return [&tour, wide](int id) {
+                const EventParameter row(id);
+                const int tried = wide ? kSeedsForARareEvent : row.getType26() != 0 ? Tour::kSeedsTried : 1;
+                for (const Strategy strategy : livesFor(row, wide)) {
+                    try {
+                        tour.liveUntil(
+                            strategy, "event " + toText(id), [id] { return canHappenNow(id); }, tried,
+                            [id] { return isPast(id); });
+                        return true;
+                    } catch (const support::DriverError&) {
+                    }
                 }
-            }
-            return false;
+                return false;
+            };
         };
-        const auto row = std::ranges::find_if(rows, reached);
+        auto row = std::ranges::find_if(rows, reachedIn(false));
+        if (row == rows.end()) row = std::ranges::find_if(rows, reachedIn(true));
         if (row == rows.end()) {
             throw support::DriverError("no life comes to an event of type " + toText(std::get<1>(kind)) +
                                        " and advert " + toText(std::get<2>(kind)));

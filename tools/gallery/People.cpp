@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "life/actions/ChildVisit.h"
+#include "life/config/SXConfig.h"
 #include "life/managers/AEventManage.h"
 #include "life/managers/AdAwardManage.h"
 #include "life/managers/RoleManage.h"
@@ -12,6 +13,7 @@
 #include "life/records/EventParameter.h"
 #include "life/records/FriendParameter.h"
 #include "life/records/GiftParameter.h"
+#include "life/records/MenuParameter.h"
 #include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/GameData.h"
@@ -41,6 +43,10 @@ constexpr double kForAWish = 80;
 /// What a child takes of the family's assets.
 constexpr double kAssetsPerChild = 1'000'000;
 constexpr std::size_t kYearsCharted = 11;
+/// Enough scrolling to pass the longest list of her people.
+constexpr runtime::Point kListMiddle{240, 450};
+constexpr int kNotchesAtATime = 2;
+constexpr int kMostNotches = 60;
 
 void withLuck() {
     runtime::Random::instance().setSource([] { return 0.0; });
@@ -52,6 +58,15 @@ void shootAnswer(Tour& tour, const char* button, const std::string& name) {
     tour.press(button);
     tour.shoot(name);
     tour.dismissUntil(window);
+}
+
+/// Scrolls the open list down until a row with the text can be tapped.
+void scrollTo(Tour& tour, const std::string& text) {
+    for (int notches = 0; !tour.canTapText(text); notches += kNotchesAtATime) {
+        if (notches >= kMostNotches) throw DriverError("no row of the list says \"" + text + "\"");
+        tour.wheel(kListMiddle, -kNotchesAtATime);
+        tour.settle();
+    }
 }
 
 void shootHint(Tour& tour, const std::string& name) {
@@ -73,6 +88,12 @@ void shootShower(Tour& tour, const std::string& name, const std::function<void()
 
 /// A man who may still propose: single, living, and never married to her.
 bool isSuitor(const FriendParameter& man) { return man.isBoyFriend() && !man.isOver() && man.mary == Marriage::Never; }
+
+/// Whether the list of her relationships has a row for the person, in the mode of life that she is in.
+bool isListed(const FriendParameter& person) {
+    return std::ranges::any_of(SXConfig::instance().getMenu2(),
+                               [&person](const auto& menu) { return menu->getSheetInt(MenuCol::Role) == person.id; });
+}
 
 bool isHusband(const FriendParameter& man) { return man.isBoyFriend() && man.isMary() && !man.isOver(); }
 
@@ -152,15 +173,15 @@ void friends(Tour& tour) {
 
     // A woman friend close enough to send her a wish in January, with a gift.
     const auto close = [](const FriendParameter& woman) {
-        return woman.isGirlFriend() && !woman.isOver() && woman.zfNum == 0 && valueOf(woman.getType8()) > kForAWish;
+        return woman.isGirlFriend() && !woman.isOver() && woman.zfNum == 0 && valueOf(woman.getType8()) > kForAWish &&
+               isListed(woman);
     };
     tour.liveUntil(Strategy::Family, "a close woman friend in January",
                    [&] { return gameData().month == 1 && hasSomeone(close); });
     const Person woman = someone(close);
     tour.press("onFriend");
     tour.dismissUntil("Win1UI");
-    tour.wheel({240, 450}, -30);
-    tour.settle();
+    scrollTo(tour, woman->getName1());
     shootShower(tour, "birthday", [&] { tour.tapText(woman->getName1()); });
     tour.dismissUntil(kFriendWindow);
     tour.shootAndClose("woman");
