@@ -117,8 +117,10 @@ bool LocalStore::flush() {
     contents_.encode(writer_);
     // Where the player has been told that nothing is saved in this run, no other notice comes.
     if (!path_.empty() && fileInTheWay_) return false;
-    // A store flushed as it was read, as one is on opening, is already in its file.
-    if (!asRead_.empty() && !owner_.lockedOut_ && std::ranges::equal(writer_.bytes(), asRead_)) {
+    std::error_code unknown;
+    // A store flushed as it was read, as one is on opening, is already in its file, unless that has gone since.
+    if (!asRead_.empty() && !owner_.lockedOut_ && std::ranges::equal(writer_.bytes(), asRead_) &&
+        std::filesystem::exists(path_, unknown)) {
         failing_ = false;
         return true;
     }

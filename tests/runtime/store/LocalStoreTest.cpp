@@ -77,6 +77,15 @@ TEST_F(LocalStoreTest, AFlushOfAStoreAsItWasReadWritesNothingAndAChangeIsWritten
     EXPECT_FALSE(game.save("old")) << "what was read is no longer in the file";
 }
 
+TEST_F(LocalStoreTest, AStoreAsItWasReadIsWrittenAgainWhenItsFileHasGone) {
+    ASSERT_TRUE(Copy().save("old"));
+    Copy game;
+    const auto store = game.store();
+    std::filesystem::remove(folder / "saves/life.save");
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(Copy().load(), "old");
+}
+
 TEST_F(LocalStoreTest, AWriteThatRunsOutOfRoomHalfWayLeavesTheOldSave) {
     Copy game;
     ASSERT_TRUE(game.save("old"));
