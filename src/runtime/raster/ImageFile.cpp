@@ -29,11 +29,41 @@ void readFromSource(png_structp png, png_bytep into, png_size_t length) {
     source.read += length;
 }
 
+/// Whether the rows are 8-bit red, green and blue with no colour made transparent, which need no premultiplying.
+bool isOpaqueRgb(png_structp png, png_infop info) {
+    return png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB && png_get_bit_depth(png, info) == 8 &&
+           png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && png_get_valid(png, info, PNG_INFO_tRNS) == 0;
+}
+
+/// Spreads a row of bytes R, G, B over the opaque pixels whose room it was read into, from the end, where the pixels
+/// take more room than the bytes they are made of.
+void spreadRgb(pixel::Value* row, int width) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(row);
+    for (int x = width - 1; x >= 0; --x) {
+        const std::uint8_t* rgb = bytes + 3 * static_cast<std::ptrdiff_t>(x);
+        row[x] = pixel::kOpaque | pixel::Value{rgb[0]} << 16 | pixel::Value{rgb[1]} << 8 | rgb[2];
+    }
+}
+
 // libpng reports an error by a long jump, so nothing here between setjmp and the end has a destructor.
-bool readPngRows(png_structp png, png_infop info, PngSource& source, Pixels& pixels) {
+bool readPngRows(png_structp png, png_infop info, PngSource& source, Pixels& pixels, bool& opaque) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &source, readFromSource);
     png_read_info(png, info);
+    opaque = isOpaqueRgb(png, info);
+    if (opaque) {
+        // The most common kind of picture is read without libpng's transforms, which go a byte at a time.
+        png_read_update_info(png, info);
+        const auto width = static_cast<int>(png_get_image_width(png, info));
+        const auto height = static_cast<int>(png_get_image_height(png, info));
+        if (png_get_rowbytes(png, info) != 3 * static_cast<png_size_t>(width)) return false;
+        pixels = Pixels(width, height);
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png, reinterpret_cast<png_bytep>(pixels.row(y)), nullptr);
+            spreadRgb(pixels.row(y), width);
+        }
+        return true;
+    }
     // Palettes, small greys and a transparent colour become full colour with alpha, 8 bits deep, as SDL_image has
     // them: without a gamma correction.
     png_set_expand(png);
@@ -59,9 +89,11 @@ Pixels decodePng(ByteView file) {
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     PngSource source{file};
     Pixels pixels;
-    const bool read = info && readPngRows(png, info, source, pixels);
+    bool opaque = false;
+    const bool read = info && readPngRows(png, info, source, pixels, opaque);
     png_destroy_read_struct(&png, &info, nullptr);
     if (!read) return {};
+    if (opaque) return pixels;
     for (pixel::Value& value : pixels.data) value = pixel::premultiplied(value);
     return pixels;
 }

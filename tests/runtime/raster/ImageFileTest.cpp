@@ -158,6 +158,19 @@ std::vector<PngKind> pngKinds() {
                             {kOpaqueBlue, 0xFF00FF7F}));
     kinds.push_back(
         PngKind("RGB", 2, 1, PNG_COLOR_TYPE_RGB, 8, {{0x12, 0x34, 0x56, 0xFE, 0xDC, 0xBA}}, {kOpaqueBlue, 0xFFFEDCBA}));
+    // A row of more pixels than two, where three bytes widen into four in the room they were read into.
+    kinds.push_back(
+        PngKind("wide RGB", 5, 2, PNG_COLOR_TYPE_RGB, 8,
+                {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                 {0xF0, 0xE0, 0xD0, 0xC0, 0xB0, 0xA0, 0x90, 0x80, 0x70, 0x60, 0x50, 0x40, 0x30, 0x20, 0x10}},
+                {0xFF010203, 0xFF040506, 0xFF070809, 0xFF0A0B0C, 0xFF0D0E0F, 0xFFF0E0D0, 0xFFC0B0A0, 0xFF908070,
+                 0xFF605040, 0xFF302010}));
+    png_color_16 blueKey{};
+    blueKey.red = 0x12;
+    blueKey.green = 0x34;
+    blueKey.blue = 0x56;
+    kinds.push_back(PngKind("RGB with a transparent colour", 2, 1, PNG_COLOR_TYPE_RGB, 8,
+                            {{0x12, 0x34, 0x56, 0xFE, 0xDC, 0xBA}}, {kClear, 0xFFFEDCBA}, {}, {}, blueKey));
     kinds.push_back(
         PngKind("RGBA", 2, 2, PNG_COLOR_TYPE_RGBA, 8,
                 {{0xFF, 0x80, 0x00, 0x80, 0xFF, 0x55, 0x0A, 0x33}, {0xAB, 0xCD, 0xEF, 0x00, 0x12, 0x34, 0x56, 0xFF}},
