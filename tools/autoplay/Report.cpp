@@ -1,6 +1,7 @@
 #include "tools/autoplay/Report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iomanip>
 #include <ostream>
@@ -41,10 +42,12 @@ constexpr int kLongLife = 60;
 constexpr double kMostAgainWithinTwoYears = 3;
 /// The most times that a line may stand once more in the same month, in a life on average: none.
 constexpr double kMostTwiceInAMonth = 0;
-/// A scene of a range of ages that more than this share, in percent, of at least kLeastLivesForABeat lives that meet
-/// it meet first at one age and month is a beat that every life meets alike.
+/// A scene of a range of ages that more than this share, in percent, of the lives that meet it meet first at one age
+/// and month is a beat that every life meets alike. Of a few lives some share of one month by chance, so the share
+/// counts only when even its lower bound, at kBeatConfidence standard errors, lies above it.
 constexpr double kSameMonthShare = 40;
 constexpr int kLeastLivesForABeat = 12;
+constexpr double kBeatConfidence = 1.645;
 /// Her first year on the island, whose scenes follow its fixed days by design.
 constexpr int kFirstYearOnTheIsland = 18;
 /// The most such beats past her first year.
@@ -319,11 +322,20 @@ std::map<int, std::map<int, int>> firstMeetings(const Group& all) {
     return meetings;
 }
 
+/// The lower bound of the share of `lives` in `of` that a sample shows, with `z` standard errors (Wilson's interval).
+double leastShare(int lives, int of, double z) {
+    const double share = static_cast<double>(lives) / of;
+    const double spread = z * z / of;
+    const double centre = share + spread / 2;
+    const double margin = z * std::sqrt(share * (1 - share) / of + spread / (4 * of));
+    return (centre - margin) / (1 + spread);
+}
+
 /// Lists the scenes of a range of ages past her first year that most of the lives that meet them first meet at one
 /// age and month, and gives their number.
 int writeSameMonthBeats(std::ostream& out, const std::map<int, std::map<int, int>>& meetings) {
     out << "\n== scenes met first at one age and month by more than " << kSameMonthShare
-        << "% of the lives that meet them (at least " << kLeastLivesForABeat << ")\n";
+        << "% of the lives that meet them (at least " << kLeastLivesForABeat << ", beyond the chance of so few)\n";
     int beats = 0;
     for (const auto& [id, byMonth] : meetings) {
         int seen = 0;
@@ -331,7 +343,7 @@ int writeSameMonthBeats(std::ostream& out, const std::map<int, std::map<int, int
         if (seen < kLeastLivesForABeat) continue;
         const auto most = std::max_element(byMonth.begin(), byMonth.end(),
                                            [](const auto& a, const auto& b) { return a.second < b.second; });
-        if (100.0 * most->second <= kSameMonthShare * seen) continue;
+        if (100.0 * leastShare(most->second, seen, kBeatConfidence) <= kSameMonthShare) continue;
         ++beats;
         out << "  05-events " << id << " [" << most->first / kMonthsInAYear << "岁" << most->first % kMonthsInAYear + 1
             << "月] in " << most->second << " of " << seen << " lives: " << EventParameter(id).getName1() << "\n";
