@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,8 @@ struct Malformed {};
 /// of a key that a map holds twice, the last entry is taken.
 class CborReader {
 public:
-    /// One that does not `check` only follows the structure, for bytes that a checking one has read before.
+    /// One that does not `check` only follows the structure, for bytes that a checking one has read before or for an
+    /// answer that does not hang on what would need mending; it throws Malformed where a checking one does.
     explicit CborReader(ByteView bytes, bool check = true)
         : next_(bytes.data()), end_(next_ + bytes.size()), checks_(check) {}
 
@@ -113,19 +115,20 @@ public:
             return fitting;
         }
         std::size_t found = 0;
-        while (hasNext(head)) {
-            const std::string_view key = readKey();
+        std::vector<SeenKey>* const seen = form->record ? &seenKeys_[form] : nullptr;
+        for (std::size_t index = 0; hasNext(head); ++index) {
+            const std::string_view bytes = keyBytes();
             const KeyForm* inner = form->entries;
-            if (form->record) {
-                const auto field = form->fields.find(key);
-                if (field == form->fields.end()) {
+            if (seen) {
+                const KeyForm::Field* const field = fieldOf(*form, *seen, index, bytes);
+                if (!field) {
                     fitting = false;
                     inner = nullptr;
                 } else {
                     ++found;
-                    inner = field->second.form;
+                    inner = field->form;
                 }
-            } else if (form->keyFits && !form->keyFits(key)) {
+            } else if (form->keyFits && !form->keyFits(mendedKey(bytes))) {
                 fitting = false;
             }
             fitting = fits(inner, depth + 1) && fitting;
@@ -144,6 +147,29 @@ private:
         /// The number, the length of a text, or the entries of a container that are still to come.
         std::uint64_t argument;
     };
+
+    /// A key met at some place in the maps of one record form, mended, and the field that it names (null for none).
+    struct SeenKey {
+        std::string_view key;
+        const KeyForm::Field* field;
+    };
+
+    /// The field of `form` that the key with these bytes at this place in its map names. The maps of one form are
+    /// written with their keys in the same order, so the key met at the same place before is most often this one, and
+    /// is compared before the key is looked for. A key met is UTF-8, so bytes that match it need no mending.
+    const KeyForm::Field* fieldOf(const KeyForm& form, std::vector<SeenKey>& seen, std::size_t index,
+                                  std::string_view bytes) {
+        if (index < seen.size() && seen[index].key == bytes) return seen[index].field;
+        const std::string_view key = mendedKey(bytes);
+        const auto field = form.fields.find(key);
+        const SeenKey met{key, field == form.fields.end() ? nullptr : &field->second};
+        if (index < seen.size()) {
+            seen[index] = met;
+        } else if (index == seen.size()) {
+            seen.push_back(met);
+        }
+        return met.field;
+    }
 
     const std::uint8_t* take(std::uint64_t count) {
         if (count > static_cast<std::uint64_t>(end_ - next_)) throw Malformed();
@@ -251,9 +277,15 @@ private:
         return head;
     }
 
-    std::string_view readKey() {
+    std::string_view readKey() { return mendedKey(keyBytes()); }
+
+    /// A key's bytes as they are read.
+    std::string_view keyBytes() {
         const Head head = readKeyHead();
-        const std::string_view bytes(reinterpret_cast<const char*>(take(head.argument)), head.argument);
+        return {reinterpret_cast<const char*>(take(head.argument)), head.argument};
+    }
+
+    std::string_view mendedKey(std::string_view bytes) {
         if (isUtf8(bytes)) return bytes;
         mended_ = true;
         return mendedKeys_.emplace_back(validUtf8(bytes));
@@ -281,6 +313,7 @@ private:
     bool checks_;
     std::vector<std::string_view> keys_;
     std::deque<std::string> mendedKeys_;
+    std::unordered_map<const KeyForm*, std::vector<SeenKey>> seenKeys_;
 };
 
 }  // namespace
@@ -312,7 +345,8 @@ std::optional<std::map<std::string, ByteView>> splitCborMap(ByteView bytes, bool
 }
 
 bool fitsForm(ByteView bytes, const KeyForm& form) try {
-    CborReader reader(bytes);
+    // The keys that fits() compares are mended all the same; the texts in a map without a form are only passed.
+    CborReader reader(bytes, false);
     return reader.fits(&form, 0) || !reader.atEnd();
 } catch (const Malformed&) {
     return true;
