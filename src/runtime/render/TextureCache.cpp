@@ -11,7 +11,7 @@ namespace {
 /// A stand-in must have this share of the wanted width, or it would look blurred.
 constexpr double kLeastStandIn = 0.7;
 constexpr std::size_t kScreensOfTextures = 8;
-constexpr std::size_t kScreensOfRasters = 4;
+constexpr std::size_t kScreensOfRasters = 3;
 
 PixelBox inkOf(const Pixels& pixels) {
     PixelBox ink;
