@@ -101,15 +101,8 @@ std::string DataA::getAddDataASXString(const DataA& item, std::string_view verb)
 }
 
 std::string DataA::getAddDataASXString(const DataA& item, std::string_view verb, FriendParameter& person) {
-    const bool met = person.isSXListArray({item}, false, false);
-    // A loss among the gains says that it takes, not that it adds a negative amount.
-    DataA taken = item;
-    if (verb == kDefaultVerb && item.isAmount() && item.value < 0) {
-        verb = kLossVerb;
-        taken.value = -item.value;
-    }
-    const std::string text = std::string(verb) + taken.getSXName();
-    return met ? TxtColor::getHZ(text) : TxtColor::getR(text);
+    const std::string text = std::string(verb) + item.getSXName();
+    return person.isSXListArray({item}, false, false) ? TxtColor::getHZ(text) : TxtColor::getR(text);
 }
 
 std::string DataA::getSXTJNameString(std::string_view verb) const { return getSXTJNameString(verb, gameData()); }

@@ -30,8 +30,6 @@ struct DataA {
     static constexpr std::string_view EXP = "exp";       ///< met with this much experience in job `id`
 
     static constexpr std::string_view kDefaultVerb = "增加";
-    /// What a gain line says of a loss, which it shows as the amount taken.
-    static constexpr std::string_view kLossVerb = "减少";
 
     /// Parses a cell. An empty one gives a single blank item, which is never met and gives nothing.
     static DataList getNewArrayObject(std::string_view text);

@@ -124,10 +124,8 @@ std::string ParameterSheet::getAddSXString(int attribute, double amount, std::st
 
 std::string ParameterSheet::getAddSXString(int attribute, double amount, std::string_view verb,
                                            FriendParameter& person) {
-    // A loss among the gains says that it takes, not that it adds a negative amount.
-    const bool loss = verb == DataA::kDefaultVerb && amount < 0;
-    const std::string text = std::string(loss ? DataA::kLossVerb : verb) + SXParameter(attribute).getName1() + ":" +
-                             DataA::getID_Value(attribute, loss ? -amount : amount).getValueText();
+    const std::string text = std::string(verb) + SXParameter(attribute).getName1() + ":" +
+                             DataA::getID_Value(attribute, amount).getValueText();
     return person.getSXValue(attribute) >= amount ? TxtColor::getHZ(text) : TxtColor::getR(text);
 }
 

@@ -85,13 +85,6 @@ TEST_F(ActivityTest, AConfirmationJudgesItsLinesOnWhomItIsFor) {
                                           black("增加已婚:1") + "\r" + red("增加属性50:5") + "。");
 }
 
-TEST_F(ActivityTest, AConfirmationWritesALossAmongItsAwardsAsWhatItTakes) {
-    const auto matchmaking = activity(ActivityType::Plain, {{Awards, "51-12*50-2-f"}, {ActivityCol::Text, "。"}});
-    const auto son = matchmaking->myFriend = meet(RoleId::Child);
-    son->setSXValue(Attr::OwnRelation, 85);
-    EXPECT_EQ(matchmaking->getMessage1(), "\r" + red("增加属性51:12") + "\r" + black("减少属性50:2") + "。");
-}
-
 TEST_F(ActivityTest, ADateNeedsTheFriendsTimeAndAMarriedPlayersConsent) {
     const auto date = activity(ActivityType::Date, {{Costs, "11-10*10-100"}, {Icon, DateKind::Long}});
     const auto man = systemData().myFriendParameter = meet(kMan);

@@ -114,9 +114,6 @@ TEST_F(ListTest, ConditionLinesAreBlackWhenMetAndRedWhenNot) {
         {"4-10*7-0*0-5*", ""},
     };
     for (const auto& [cell, text] : cases) EXPECT_EQ(ParameterSheet::getTJSXString(list(cell), "要"), text) << cell;
-    // A loss among the gains says what it takes, in the figures of a gain.
-    EXPECT_EQ(ParameterSheet::getTJSXString(list("7-3-f*10-20000-f*5-2")),
-              black("减少心情:3") + "\r" + black("减少存款:2万") + "\r" + red("增加智力:2") + "\r");
 }
 
 TEST_F(ListTest, AwardTextsCarrySignsAndNoRoundingNoise) {
