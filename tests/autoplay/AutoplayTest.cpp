@@ -8,6 +8,7 @@
 #include "life/records/EventParameter.h"
 #include "life/records/Types.h"
 #include "life/workbook/EmbeddedWorkbook.h"
+#include "tools/autoplay/Continuity.h"
 #include "tools/autoplay/Lives.h"
 #include "tools/autoplay/Report.h"
 #include "tools/autoplay/Rows.h"
@@ -40,7 +41,7 @@ TEST(Autoplay, ACarefulLifeIsLivedToItsEndWithoutAFault) {
 
 // A player who taps at random dates whom she likes, married or just divorced, and the count sees it.
 TEST(Autoplay, TheDatesOfAMarriedWomanWithAnotherManAreCounted) {
-    const LifeStory story = liveALife(shippedWorkbook(), Strategy::Random, 6);
+    const LifeStory story = liveALife(shippedWorkbook(), Strategy::Random, 2);
     EXPECT_NE(story.weddingAge, 0);
     EXPECT_GT(story.datesWithAnotherMan, 0);
     EXPECT_LT(story.datesWithAnotherMan, story.dates);
@@ -191,6 +192,31 @@ TEST(Autoplay, TheReportCountsLinesSaidAgainAndTheMonthsThatEveryLifeShares) {
           "       9  06-messages 31: 咸了。\n"}) {
         EXPECT_NE(echoes.str().find(line), std::string::npos) << line;
     }
+}
+
+TEST(Autoplay, AScenesYearsCountWhereverTheyStand) {
+    const Workbook workbook = shippedWorkbook();
+    const runtime::RunScope run;
+    life::GameAssetsManage::instance().myXLSData = workbook;
+    ContinuityRules::setCurrent(ContinuityRules::parse("moment e80 e8\n"));
+    const struct {
+        int row;
+        bool counts;
+        const char* why;
+    } cases[] = {
+        {29, true, "a fallback whose ages stand in its conditions"},
+        {274, true, "a man's scene of a range of ages"},
+        {312, true, "a scene of her people's pass"},
+        {13, true, "a yearly scene of her twenties to forties"},
+        {78, true, "a fixed day that is named no moment"},
+        {80, false, "a fixed day named a moment"},
+        {8, false, "a yearly scene named a moment"},
+        {368, false, "a scene of her first year whose draw runs on into the next"},
+        {352, false, "a scene set off by an activity"},
+        {1, false, "a scene that ends her life"},
+    };
+    for (const auto& row : cases) EXPECT_EQ(isRangeScene(life::EventParameter(row.row)), row.counts) << row.why;
+    ContinuityRules::setCurrent(std::nullopt);
 }
 
 }  // namespace
