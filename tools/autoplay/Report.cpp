@@ -341,14 +341,29 @@ bool isRangeScene(const EventParameter& event) {
 
 namespace {
 
-/// For each scene of a range of ages, the lives that first met it at each age and month.
+/// For each scene of a range of ages, the lives that first met it at each age and month. Rows that tell one scene in
+/// the same words, in different months, are one scene to a reader: it counts under the first of them.
 std::map<int, std::map<int, int>> firstMeetings(const Group& all) {
+    std::map<std::string, int> firstRowOfText;
+    std::map<int, int> sceneOf;
     std::map<int, std::map<int, int>> meetings;
     for (const LifeStory* life : all.lives) {
+        std::map<int, int> firsts;
         for (const auto& [id, month] : life->firstMonths) {
-            if (month / kMonthsInAYear > kFirstYearOnTheIsland && isRangeScene(EventParameter(id)))
-                ++meetings[id][month];
+            if (month / kMonthsInAYear <= kFirstYearOnTheIsland) continue;
+            auto known = sceneOf.find(id);
+            if (known == sceneOf.end()) {
+                const EventParameter event(id);
+                const std::string& body = event.getSheetString(EventCol::Body);
+                const std::string words = body.empty() ? "#" + std::to_string(id) : body;
+                const int scene = isRangeScene(event) ? firstRowOfText.try_emplace(words, id).first->second : 0;
+                known = sceneOf.emplace(id, scene).first;
+            }
+            if (known->second == 0) continue;
+            const auto [at, added] = firsts.try_emplace(known->second, month);
+            if (!added) at->second = std::min(at->second, month);
         }
+        for (const auto& [scene, month] : firsts) ++meetings[scene][month];
     }
     return meetings;
 }
