@@ -27,6 +27,7 @@ needs job e67 "全办公室"
 needs single e327
 needs age:18-65 m88
 needs no-children m88
+needs no-baby e93
 needs savings:0-99999 m89
 needs attr:170:1-2 e500 "旧船票"
 needs no-husband:柯与岑 e502
@@ -169,6 +170,10 @@ TEST(Continuity, ALineNeedsTheStateSheWasInWhenSheMetIt) {
         {"the sixth floor at thirty", met(1, 0, 'm', 88, "六楼，没有电梯", true, employed), 0},
         {"a few coins left", met(1, 0, 'm', 89, "卡里只剩零头", true, {.age = 30, .savings = 99'999}), 0},
         {"seven figures left", met(1, 0, 'm', 89, "卡里只剩零头", true, {.age = 30, .savings = 1'200'000}), 1},
+        {"a trip alone with a baby",
+         met(1, 0, 'e', 93, "一个人去了", true, {.age = 33, .children = true, .baby = true}), 1},
+        {"a trip alone once the child is two", met(1, 0, 'e', 93, "一个人去了", true, {.age = 33, .children = true}),
+         0},
     };
     for (const auto& [what, line, expected] : cases) {
         EXPECT_EQ(count(breaksOf({}, {line}), "needs"), expected) << what;

@@ -94,6 +94,9 @@ State Biographer::stateNow() {
     if (!rules) return state;
     for (const int attribute : rules->attributes) state.attributes[attribute] = life.getSXValue(attribute);
     state.childCount = static_cast<int>(life.getSXValue(Attr::LivingChildren));
+    state.baby = std::any_of(life.roleList.begin(), life.roleList.end(), [](const auto& character) {
+        return character->isChild() && !character->isDead() && character->getSXValue(Attr::Age) < 2;
+    });
     // The men she has been married to, with the order in which each marriage was seen to end.
     int lastEnded = 0;
     int lastEnd = 0;

@@ -464,9 +464,9 @@ ContinuityRules::Need needOf(const std::vector<std::string>& words) {
         if (need.low > need.high) throw std::runtime_error("an empty range: " + state);
     } else {
         static const std::map<std::string, Of> kStates{
-            {"job", Of::Job},           {"worked", Of::Worked},   {"married", Of::Married},
-            {"children", Of::Children}, {"home", Of::Home},       {"business", Of::Business},
-            {"retired", Of::Retired},   {"widowed", Of::Widowed}, {"divorced", Of::Divorced}};
+            {"job", Of::Job},         {"worked", Of::Worked},    {"married", Of::Married},   {"children", Of::Children},
+            {"baby", Of::Baby},       {"home", Of::Home},        {"business", Of::Business}, {"retired", Of::Retired},
+            {"widowed", Of::Widowed}, {"divorced", Of::Divorced}};
         if (state == "single") state = "no-married";
         if (state.starts_with("no-")) {
             need.wanted = false;
@@ -545,6 +545,7 @@ bool ContinuityRules::Need::implies(const Need& other) const {
         (of == Of::Widowed || of == Of::Divorced || of == Of::Former))
         return true;
     if (of == Of::ChildCount && other.of == Of::Children && low >= 1) return other.wanted;
+    if (of == Of::Baby && other.of == Of::Children && wanted) return other.wanted;
     if (of != other.of || wanted != other.wanted) return false;
     switch (of) {
         case Of::Age:
@@ -565,6 +566,7 @@ bool ContinuityRules::Need::holds(const State& state) const {
         case Of::Worked: return state.worked == wanted;
         case Of::Married: return state.married == wanted;
         case Of::Children: return state.children == wanted;
+        case Of::Baby: return state.baby == wanted;
         case Of::Home: return state.home == wanted;
         case Of::Business: return state.business == wanted;
         case Of::Retired: return state.retired == wanted;

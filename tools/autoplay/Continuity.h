@@ -32,6 +32,8 @@ struct State {
     bool children = false;
     /// How many children of hers are living.
     int childCount = 0;
+    /// A living child of hers is not yet two.
+    bool baby = false;
     /// A home of her own.
     bool home = false;
     /// Her own business now, and not retired.
@@ -109,6 +111,7 @@ public:
             Worked,
             Married,
             Children,
+            Baby,
             Home,
             Business,
             Retired,

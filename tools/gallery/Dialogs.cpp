@@ -57,6 +57,30 @@ bool isForFamily(int activityId) {
            (activityId >= ActivityId::ChildLesson && activityId <= ActivityId::LastChildWedding);
 }
 
+/// A husband who has reached the age he dies at dies as the year turns to September.
+constexpr int kMonthBeforeHusbandsDeath = 8;
+
+/// Her wedding held in its month by the rules, with the feast and the journey that make it a grand one; its box is
+/// left open.
+void holdGrandWedding(Tour& tour) {
+    const auto isHusband = [](const FriendParameter& man) { return man.isBoyFriend() && man.isMary(); };
+    tour.liveUntil(Strategy::Family, "her marriage", [] { return roleManage().isMaryIng(); });
+    const int wedded = gameData().months;
+    const int husbandRole = someone(isHusband)->id;
+    tour.liveUntil(
+        Strategy::Family, "the month before her wedding", [wedded] { return gameData().months >= wedded - 1; }, 1);
+    const Person man = systemData().myFriendParameter =
+        someone([husbandRole](const FriendParameter& person) { return person.id == husbandRole; });
+    const auto proposal = EventParameter::getData(man->getSheetInt(RoleCol::Proposal));
+    proposal->myFriendParameter = man;
+    AEventManage::instance().runEvent(proposal);
+    tour.press("btn/onOK");
+    // A hired dress, the island hotel and a journey round the world: 401000, the least that makes a wedding grand.
+    for (const char* option : {"a1/a3", "a2/a1", "a3/a1"}) tour.press(option);
+    tour.press("btn/onOK");
+    tour.dismissUntilText(MessageParameter(MessageId::GrandWedding).getName2());
+}
+
 /// Whether her life now is one in which the activity is offered: of its ages, and in the mode of life that lists it.
 bool isOfferedNow(int activityId) {
     const WrokParameter activity(activityId);
@@ -338,28 +362,24 @@ void boxes(Tour& tour) {
         seen.insert(kind);
         tour.shootAndClose("message-" + toText(row.id));
     }
-    // A grand wedding in the month of her wedding, and the death of her husband in the month that he dies.
-    const std::function<bool()> wedding = [] {
-        return hasSomeone([](const FriendParameter& man) { return man.isBoyFriend() && man.isMary(); });
+    // A grand wedding, and the death of her husband: the game opens each of their boxes once, as her life comes to it.
+    holdGrandWedding(tour);
+    tour.shootAndClose("message-" + toText(MessageId::GrandWedding));
+    const std::function<bool()> lastMonth = [] {
+        const RoleManage::Person& husband = roleManage().myMaryRole;
+        return gameData().month == kMonthBeforeHusbandsDeath && husband && husband->isEventReady() && husband->isOver();
     };
-    const std::function<bool()> widowhood = [] {
-        return hasSomeone([](const FriendParameter& man) { return man.mary == Marriage::Widowed; });
-    };
-    for (const auto& [row, what, reached] : {std::tuple{MessageId::GrandWedding, "her wedding", wedding},
-                                             {MessageId::HusbandDied, "her husband's death", widowhood}}) {
-        tour.liveUntil(Strategy::Family, what, reached);
-        MessageManage::instance().addMessageID(row);
-        tour.shootAndClose("message-" + toText(row));
-    }
+    tour.liveUntil(Strategy::Family, "the last month of her husband", lastMonth);
+    tour.endMonth();
+    tour.dismissUntilText(MessageParameter(MessageId::HusbandDied).getName2());
+    tour.shootAndClose("message-" + toText(MessageId::HusbandDied));
 
     // Somebody whom she has yet to meet, while she is young.
     tour.liveUntil(Strategy::Career, "a man she knows at 26", single);
     roleManage().addRole(someoneNew());
     tour.shootAndClose("new-friend");
-    // A month's diary holds each message once: the box over another comes in the same month of that life lived again.
-    tour.liveUntil(Strategy::Family, "her wedding", wedding);
-    MessageManage::instance().addMessageID(MessageId::GrandWedding);
-    tour.settle();
+    // The box over another comes in the same month of that life lived again.
+    holdGrandWedding(tour);
     windows().addClickInfo("中介小哥白了你一眼。");
     tour.shootAndClose("one-over-another");
 

@@ -186,7 +186,8 @@ void friends(Tour& tour) {
     tour.dismissUntil(kFriendWindow);
     tour.shootAndClose("woman");
 
-    const auto departed = [](const FriendParameter& man) { return man.isBoyFriend() && man.isOver(); };
+    // His death marked, so that his page shows it: a man past the age he dies at lives on until it is.
+    const auto departed = [](const FriendParameter& man) { return man.isBoyFriend() && man.isDead(); };
     tour.liveUntil(Strategy::Family, "a man she knew who has died", [&] { return hasSomeone(departed); });
     tour.visit(someone(departed));
     tour.shootAndClose("departed");

@@ -29,8 +29,6 @@ constexpr int kOwnerRetirementAge = 70;
 constexpr int kHealthToBePaid = 20;
 constexpr double kBonusShare = 0.1;
 constexpr double kPayWithBonus = 1.1;
-constexpr double kPensionShare = 0.1;
-constexpr double kPensionShareWithChildren = 0.2;
 constexpr double kPopularityDecay = 0.001;
 
 bool hasChildren() { return gameData().getSXValue(Attr::LivingChildren) != 0; }
@@ -153,8 +151,7 @@ void RoleManage::addWrokAward() {
         return;
     }
 
-    double amount = life.getSXValue(Attr::Salary);
-    if (retired) amount *= hasChildren() ? kPensionShareWithChildren : kPensionShare;
+    const double amount = retired ? life.pension() : life.getSXValue(Attr::Salary);
 
     const auto entry = MessageParameter::getData(retired ? MessageId::Pension : MessageId::Salary);
     const double bonus = life.getSXValue(Attr::SalaryBonus);

@@ -12,7 +12,6 @@ using framework::TxtColor;
 using runtime::toText;
 
 constexpr int kSalaryShownFromAge = 23;
-constexpr double kShownPensionShare = 0.2;
 
 /// A label and its amount in red.
 std::string figure(const char* label, Money amount) { return label + ParameterSheet::getTxtColorR(amount); }
@@ -48,8 +47,8 @@ std::string WrokParameter::getRowNote() const {
     const GameData& life = gameData();
     if (isTypeArray({ActivityType::Job, ActivityType::Business}) && life.wrokID == id) {
         if (life.isRetired()) {
-            return TxtColor::getR("(退休金)" +
-                                  toText(runtime::toInt64(life.getSXValue(Attr::Salary) * kShownPensionShare)));
+            // The pension that the month pays her, which is less without children.
+            return TxtColor::getR("(退休金)" + toText(runtime::toInt64(life.pension())));
         }
         return TxtColor::getR(isWrok() ? "(工作中)" : "(创业中)") + getGZ().getGZString1();
     }

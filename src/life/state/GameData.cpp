@@ -23,6 +23,9 @@ struct LiveLife {
     std::shared_ptr<GameData> record = std::make_shared<GameData>();
 };
 
+constexpr double kPensionShare = 0.1;
+constexpr double kPensionShareWithChildren = 0.2;
+
 std::string itemKey(int activityId) { return "s" + runtime::toText(activityId); }
 
 }  // namespace
@@ -38,6 +41,11 @@ void GameData::onNewGame() {
     SXConfig::instance().init();
     timeFlow = framework::TimeFlow::getTimeFlow();
     roleList = {FriendParameter::getData(RoleId::Father), FriendParameter::getData(RoleId::Mother)};
+}
+
+double GameData::pension() const {
+    const bool hasChildren = getSXValue(Attr::LivingChildren) != 0;
+    return getSXValue(Attr::Salary) * (hasChildren ? kPensionShareWithChildren : kPensionShare);
 }
 
 void GameData::onDataInit() { setSXValue(Attr::Coupons, userData().cash); }

@@ -53,6 +53,8 @@ public:
     void addWrokTypeList(int points = 1);
 
     bool isRetired() const { return getSXValue(Attr::Retired) == 1; }
+    /// What a retired player is paid each month: a tenth of her last salary, a fifth while she has children.
+    double pension() const;
     bool runsBusiness() const { return wrokIDType == WorkKind::Owner; }
     /// The next key for a character.
     int getKeyID() { return ++keyID; }

@@ -210,8 +210,12 @@ TEST_F(ActivityTest, AJobIsTakenWorkedOvertimeAndQuit) {
     EXPECT_FALSE(run(job, Answer::SecondOk));
     dialog()->onOK();
     EXPECT_EQ(job->getItemInfo(), "活动" + red("(工作中)") + red("经验5"));
+    // The row tells the pension that the month pays: a tenth of the salary, a fifth with children.
     set(Attr::Retired, 1);
+    EXPECT_EQ(job->getItemInfo(), "活动" + red("(退休金)300"));
+    set(Attr::LivingChildren, 1);
     EXPECT_EQ(job->getItemInfo(), "活动" + red("(退休金)600"));
+    set(Attr::LivingChildren, 0);
 
     set(Attr::Stamina, 0);
     EXPECT_TRUE(run(job)) << "quitting is free";
