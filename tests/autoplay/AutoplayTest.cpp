@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "framework/data/XLSData.h"
 #include "life/managers/GameAssetsManage.h"
@@ -8,6 +11,7 @@
 #include "life/records/EventParameter.h"
 #include "life/records/Types.h"
 #include "life/workbook/EmbeddedWorkbook.h"
+#include "tools/autoplay/Continuity.h"
 #include "tools/autoplay/Lives.h"
 #include "tools/autoplay/Report.h"
 #include "tools/autoplay/Rows.h"
@@ -191,6 +195,81 @@ TEST(Autoplay, TheReportCountsLinesSaidAgainAndTheMonthsThatEveryLifeShares) {
           "       9  06-messages 31: 咸了。\n"}) {
         EXPECT_NE(echoes.str().find(line), std::string::npos) << line;
     }
+}
+
+TEST(Autoplay, AScenesYearsCountWhereverTheyStand) {
+    const Workbook workbook = shippedWorkbook();
+    const runtime::RunScope run;
+    life::GameAssetsManage::instance().myXLSData = workbook;
+    ContinuityRules::setCurrent(ContinuityRules::parse("moment e80 e8\n"));
+    const struct {
+        int row;
+        bool counts;
+        const char* why;
+    } cases[] = {
+        {29, true, "a fallback whose ages stand in its conditions"},
+        {274, true, "a man's scene of a range of ages"},
+        {312, true, "a scene of her people's pass"},
+        {13, true, "a yearly scene of her twenties to forties"},
+        {78, true, "a fixed day that is named no moment"},
+        {80, false, "a fixed day named a moment"},
+        {8, false, "a yearly scene named a moment"},
+        {368, false, "a scene of her first year whose draw runs on into the next"},
+        {352, false, "a scene set off by an activity"},
+        {1, false, "a scene that ends her life"},
+    };
+    for (const auto& row : cases) EXPECT_EQ(isRangeScene(life::EventParameter(row.row)), row.counts) << row.why;
+    ContinuityRules::setCurrent(std::nullopt);
+}
+
+// Rows that tell one scene in the same words in different months are one scene to a reader, met first at the
+// earliest of them.
+TEST(Autoplay, RowsOfOneSceneInTheSameWordsCountAsOneMetAtTheEarliest) {
+    const Workbook workbook = shippedWorkbook();
+    const runtime::RunScope run;
+    life::GameAssetsManage::instance().myXLSData = workbook;
+    using life::EventParameter;
+    std::map<std::string, int> byWords;
+    int first = 0, second = 0;
+    for (const int id : rowsWhere<EventParameter>([](const EventParameter& row) { return isRangeScene(row); })) {
+        const EventParameter row(id);
+        const auto [at, added] = byWords.try_emplace(row.getSheetString(life::EventCol::Body), id);
+        if (added ||
+            EventParameter(at->second).getSheetInt(life::EventCol::Month) == row.getSheetInt(life::EventCol::Month)) {
+            continue;
+        }
+        first = at->second;
+        second = id;
+        break;
+    }
+    ASSERT_NE(second, 0) << "no scene is told in two months";
+    const int month = EventParameter(first).getSheetInt(life::EventCol::Month);
+    const int atThirty = 30 * 12 + month - 1;
+    const std::string listed = "[30岁" + std::to_string(month) + "月] in 12 of 12 lives: ";
+    const auto report = [&](bool otherEarlier) {
+        std::vector<LifeStory> lives(12, {.strategy = Strategy::Idle, .endAge = 70, .months = 1});
+        for (std::size_t life = 0; life < lives.size(); ++life) {
+            const int other =
+                otherEarlier ? 20 * 12 + 7 * static_cast<int>(life) : 40 * 12 + 13 * static_cast<int>(life);
+            lives[life].firstMonths = {{first, atThirty}, {second, other}};
+        }
+        std::ostringstream out;
+        writeReport(out, lives);
+        return out.str();
+    };
+    // Every life meets the one row at 30 and the other, in its own words, later, each at another age: one scene,
+    // which every life meets first at 30.
+    const std::string later = report(false);
+    EXPECT_NE(later.find(listed), std::string::npos) << later;
+    EXPECT_NE(later.find("scenes that two lives meet first at the same age and month, on average (at most 15): 1\n"),
+              std::string::npos)
+        << later;
+    // When the other comes earlier, each life met the scene first at another age, and nothing is shared.
+    const std::string earlier = report(true);
+    EXPECT_EQ(earlier.find(listed), std::string::npos) << earlier;
+    EXPECT_NE(earlier.find("scenes that two lives meet first at the same age and month, on average (at most 15): 0\n"),
+              std::string::npos)
+        << earlier;
 }
 
 }  // namespace

@@ -600,8 +600,11 @@ ContinuityRules ContinuityRules::parse(const std::string& text) {
             return words[at].substr(1);
         };
         try {
-            if (kind == "memory" || kind == "fixed" || kind == "proposal") {
-                auto& rows = kind == "memory" ? rules.memories : kind == "fixed" ? rules.fixed : rules.proposals;
+            if (kind == "memory" || kind == "fixed" || kind == "proposal" || kind == "moment") {
+                auto& rows = kind == "memory"   ? rules.memories
+                             : kind == "fixed"  ? rules.fixed
+                             : kind == "moment" ? rules.moments
+                                                : rules.proposals;
                 for (std::size_t at = 1; at < words.size(); ++at) {
                     for (const RowRef& row : rowsOf(words[at])) rows.insert(row);
                 }

@@ -152,6 +152,9 @@ public:
     std::set<RowRef> memories;
     std::set<RowRef> fixed;
     std::set<RowRef> proposals;
+    /// Scenes that belong to a moment of a life by nature, a birthday, a round year or a day of the school's calendar,
+    /// and so come at the same age and month in every life.
+    std::set<RowRef> moments;
     std::vector<Link> follows;
     std::vector<Link> recalls;
     std::vector<Link> afters;

@@ -48,6 +48,10 @@ constexpr double kMostTwiceInAMonth = 0;
 constexpr double kSameMonthShare = 40;
 constexpr int kLeastLivesForABeat = 12;
 constexpr double kBeatConfidence = 1.645;
+/// Her age, as an attribute that conditions test.
+constexpr int kAgeAttribute = 3;
+/// Older than anyone lives: a scene whose conditions set no end to its ages runs to the end of her life.
+constexpr int kBeyondEveryAge = 200;
 /// Her first year on the island, whose scenes follow its fixed days by design.
 constexpr int kFirstYearOnTheIsland = 18;
 /// The most such beats past her first year.
@@ -185,7 +189,7 @@ void writeRepeats(std::ostream& out, const char* what, const Group& group, Count
 double writeDecades(std::ostream& out, const Group& careful) {
     double fewest = careful.lives.empty() ? 0 : 1e9;
     out << "\n== different events in each full decade of a careful life\n";
-    for (int decade = kFirstFullDecade; decade < kOldestAge; decade += kDecade) {
+    for (int decade = kFirstFullDecade; decade < kBeyondEveryAge; decade += kDecade) {
         const auto counts = careful.sorted([decade](const LifeStory& life) {
             return life.endAge >= decade + kDecade ? std::optional(countOf(life.eventsInDecade, decade)) : std::nullopt;
         });
@@ -299,25 +303,67 @@ int writeEchoes(std::ostream& out, const char* what, const Group& group,
     return all;
 }
 
-/// A scene of a range of ages: an event of the month's run, of type 3 or 31, drawn in its month in each year of a
-/// range of more than one year. An exact date or a trigger belongs to its moment, not to an age, and a scene that ends
-/// her life to the age at which she dies.
+}  // namespace
+
+// A reader sees a scene come at one age and month in life after life wherever its years stand: in the ages column, in
+// its conditions on her age, or in a fixed day that no moment of a life explains.
 bool isRangeScene(const EventParameter& event) {
-    if (!event.isTypeArray({EventType::Monthly, EventType::Repeatable}) || event.isOverType()) return false;
-    if (event.getSheetInt(EventCol::Trigger) != 0) return false;
-    const int month = event.getSheetInt(EventCol::Month);
-    const Range ages = event.getRange(EventCol::Ages);
-    return month >= 1 && month <= kMonthsInAYear && ages.low < ages.high;
+    const int type = event.getType();
+    const bool monthsRun = type == EventType::Monthly || type == EventType::Repeatable;
+    if (!monthsRun && type != EventType::Yearly && type != EventType::Fallback && type != EventType::Boyfriend) {
+        return false;
+    }
+    if (event.isOverType()) return false;
+    if (const ContinuityRules* rules = ContinuityRules::current(); rules && rules->moments.contains({'e', event.id})) {
+        return false;
+    }
+    const int trigger = event.getSheetInt(EventCol::Trigger);
+    if (monthsRun && trigger != RunType::Month && trigger != RunType::Characters) return false;
+    const int month = type == EventType::Yearly ? 1 : event.getSheetInt(EventCol::Month);
+    if (monthsRun && (month == EventMonth::ExactDate || month == EventMonth::ExactDateInMonthsRun)) return true;
+    if (month < 1 || month > kMonthsInAYear) return false;
+    Range ages{0, kBeyondEveryAge};
+    if (monthsRun || type == EventType::Boyfriend) ages = event.getRange(EventCol::Ages);
+    for (const DataA& item : event.getDataA(EventCol::Conditions)) {
+        if (item.id != kAgeAttribute || item.isBlank() || item.isAlternative()) continue;
+        const int value = static_cast<int>(std::ceil(item.value));
+        if (item.type == DataA::MIX) {
+            ages.high = std::min(ages.high, value - 1);
+        } else if (item.type == DataA::SAME) {
+            ages = {std::max(ages.low, value), std::min(ages.high, value)};
+        } else if (item.type.empty() || item.type == DataA::MAX || item.type == DataA::HD) {
+            ages.low = std::max(ages.low, value);
+        }
+    }
+    // A scene of her first year whose draw runs on into the next is of her first year.
+    return ages.low < ages.high && ages.low != kFirstYearOnTheIsland;
 }
 
-/// For each scene of a range of ages, the lives that first met it at each age and month.
+namespace {
+
+/// For each scene of a range of ages, the lives that first met it at each age and month. Rows that tell one scene in
+/// the same words, in different months, are one scene to a reader: it counts under the first of them.
 std::map<int, std::map<int, int>> firstMeetings(const Group& all) {
+    std::map<std::string, int> firstRowOfText;
+    std::map<int, int> sceneOf;
     std::map<int, std::map<int, int>> meetings;
     for (const LifeStory* life : all.lives) {
+        std::map<int, int> firsts;
         for (const auto& [id, month] : life->firstMonths) {
-            if (month / kMonthsInAYear > kFirstYearOnTheIsland && isRangeScene(EventParameter(id)))
-                ++meetings[id][month];
+            if (month / kMonthsInAYear <= kFirstYearOnTheIsland) continue;
+            auto known = sceneOf.find(id);
+            if (known == sceneOf.end()) {
+                const EventParameter event(id);
+                const std::string& body = event.getSheetString(EventCol::Body);
+                const std::string words = body.empty() ? "#" + std::to_string(id) : body;
+                const int scene = isRangeScene(event) ? firstRowOfText.try_emplace(words, id).first->second : 0;
+                known = sceneOf.emplace(id, scene).first;
+            }
+            if (known->second == 0) continue;
+            const auto [at, added] = firsts.try_emplace(known->second, month);
+            if (!added) at->second = std::min(at->second, month);
         }
+        for (const auto& [scene, month] : firsts) ++meetings[scene][month];
     }
     return meetings;
 }
