@@ -43,12 +43,19 @@ TEST(Autoplay, ACarefulLifeIsLivedToItsEndWithoutAFault) {
 }
 
 // A player who taps at random dates whom she likes, married or just divorced, and the count sees it.
+// Which random life marries, dates other men and divorces moves whenever the sheets change, so the test takes the
+// first of a few seeds that does all three.
 TEST(Autoplay, TheDatesOfAMarriedWomanWithAnotherManAreCounted) {
-    const LifeStory story = liveALife(shippedWorkbook(), Strategy::Random, 6);
-    EXPECT_NE(story.weddingAge, 0);
-    EXPECT_GT(story.datesWithAnotherMan, 0);
-    EXPECT_LT(story.datesWithAnotherMan, story.dates);
-    EXPECT_GT(story.datesWithAFormerHusband, 0);
+    const Workbook workbook = shippedWorkbook();
+    constexpr int kSeedsTried = 20;
+    for (int seed = 1; seed <= kSeedsTried; ++seed) {
+        const LifeStory story = liveALife(workbook, Strategy::Random, seed);
+        if (story.weddingAge == 0 || story.datesWithAnotherMan == 0 || story.datesWithAFormerHusband == 0) continue;
+        EXPECT_LT(story.datesWithAnotherMan, story.dates) << "seed " << seed;
+        return;
+    }
+    ADD_FAILURE() << "no random life of the first " << kSeedsTried
+                  << " seeds is counted dating another man while married and a former husband after";
 }
 
 TEST(Autoplay, ASeedGivesTheSameLifeInWhicheverProcess) {
