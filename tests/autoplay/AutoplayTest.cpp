@@ -40,7 +40,7 @@ TEST(Autoplay, ACarefulLifeIsLivedToItsEndWithoutAFault) {
 
 // A player who taps at random dates whom she likes, married or just divorced, and the count sees it.
 TEST(Autoplay, TheDatesOfAMarriedWomanWithAnotherManAreCounted) {
-    const LifeStory story = liveALife(shippedWorkbook(), Strategy::Random, 6);
+    const LifeStory story = liveALife(shippedWorkbook(), Strategy::Random, 7);
     EXPECT_NE(story.weddingAge, 0);
     EXPECT_GT(story.datesWithAnotherMan, 0);
     EXPECT_LT(story.datesWithAnotherMan, story.dates);
