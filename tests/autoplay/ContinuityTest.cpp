@@ -378,6 +378,50 @@ TEST(Continuity, EachVariantOfAnActivitysLineTellsWhatSheDid) {
     EXPECT_EQ(findUntold(rules, [](const RowRef&) { return std::vector<std::string>{}; }).size(), 3u);
 }
 
+TEST(Continuity, WhereSheLivesIsToldByTheWordsOfThatDwelling) {
+    const ContinuityRules rules = ContinuityRules::parse(R"(
+houses 74 76-79
+needs lives:rented,flat e75
+needs lives:rented,flat,house e97
+needs home e204
+needs no-home e525
+words lives:dorm,rented,flat "楼道" "楼下" e587
+words lives:rented,flat,house "邻居家" "电费"
+)");
+    EXPECT_EQ(rules.houses, (std::set<int>{74, 76, 77, 78, 79}));
+    const auto in = [](const std::string& dwelling) {
+        return State{.age = 40, .home = dwelling == "flat" || dwelling == "house", .dwelling = dwelling};
+    };
+    struct Case {
+        const char* what;
+        Seen line;
+        int needs;
+        int words;
+    };
+    const Case cases[] = {
+        {"the stairs of a building, in her rented room", met(1, 1, 'e', 75, "楼道", true, in("rented")), 0, 0},
+        {"the stairs of a building, in the flat she owns", met(1, 1, 'e', 75, "楼道", true, in("flat")), 0, 0},
+        {"the stairs of a building, in her courtyard house", met(1, 1, 'e', 75, "楼道", true, in("house")), 1, 0},
+        {"the stairs of a building, with nowhere to live", met(1, 1, 'e', 75, "楼道", true, in("none")), 1, 0},
+        {"the stairs of a building from a row that fits a house", met(1, 1, 'e', 97, "楼道", true, in("flat")), 0, 1},
+        {"the stairs of a building from a row that needs a home", met(1, 1, 'e', 204, "楼下", true, in("flat")), 0, 1},
+        {"the stairs of a building from a row that needs nothing", met(1, 1, 'e', 3, "楼下", true, in("flat")), 0, 1},
+        {"the stairs of the room she buys", met(1, 1, 'e', 587, "楼道", true, in("house")), 0, 0},
+        {"a neighbour's house from a row that needs a home", met(1, 1, 'e', 204, "邻居家", true, in("house")), 0, 0},
+        {"a neighbour's house from a row that fits any room", met(1, 1, 'e', 97, "邻居家", true, in("house")), 0, 0},
+        {"the power bill from a row that needs no home", met(1, 1, 'e', 525, "电费", true, in("none")), 0, 1},
+    };
+    for (const auto& [what, line, needs, words] : cases) {
+        const auto breaks = findBreaks(rules, {}, {line}, {}, {});
+        EXPECT_EQ(count(breaks, "needs"), needs) << what;
+        EXPECT_EQ(count(breaks, "state words"), words) << what;
+    }
+    for (const char* wrong : {"needs lives: e1", "needs lives:castle e1", "needs lives:flat,,tent e1", "houses",
+                              "houses 79-74", "houses x"}) {
+        EXPECT_THROW(ContinuityRules::parse(wrong), std::runtime_error) << wrong;
+    }
+}
+
 TEST(Continuity, RulesThatCannotBeReadAreRefusedWithTheirLine) {
     for (const char* rules : {"follow e273",
                               "season \"雪\" 13",

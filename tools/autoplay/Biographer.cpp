@@ -1,6 +1,8 @@
 #include "tools/autoplay/Biographer.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "life/actions/StatusActions.h"
 #include "life/managers/AEventManage.h"
@@ -14,6 +16,7 @@
 #include "life/records/MessageParameter.h"
 #include "life/records/MonthParameter.h"
 #include "life/records/ParameterSheet.h"
+#include "life/records/WrokParameter.h"
 #include "life/state/GameData.h"
 #include "life/state/SystemData.h"
 #include "tools/autoplay/PlainText.h"
@@ -24,6 +27,8 @@ namespace {
 using namespace life;
 
 constexpr int kYearsBetweenStandings = 5;
+/// The school takes its transitional dorm back at the end of her twenty-second year.
+constexpr int kLastDormYear = 22;
 
 void noteFirst(int& age, bool reached) {
     if (age == 0 && reached) age = gameData().year;
@@ -61,6 +66,20 @@ std::string causeOfDeath() {
     return gameData().roleOverString;
 }
 
+/// Where she lives: the best of her own homes, a house before a flat; else a rented room; else, in her student years,
+/// the dorm; else nowhere.
+std::string dwellingOf(const GameData& life, const std::set<int>& houses) {
+    bool flat = false;
+    for (const auto& item : life.userWrokList) {
+        if (!item->isHome()) continue;
+        if (houses.contains(item->id)) return "house";
+        flat = true;
+    }
+    if (flat) return "flat";
+    if (!life.zuHomeListID.empty()) return "rented";
+    return life.year <= kLastDormYear ? "dorm" : "none";
+}
+
 }  // namespace
 
 Biographer::Biographer(LifeStory& story, Hands& hands) : story_(story) {
@@ -94,6 +113,7 @@ State Biographer::stateNow() {
     if (!rules) return state;
     for (const int attribute : rules->attributes) state.attributes[attribute] = life.getSXValue(attribute);
     state.childCount = static_cast<int>(life.getSXValue(Attr::LivingChildren));
+    state.dwelling = dwellingOf(life, rules->houses);
     state.baby = std::any_of(life.roleList.begin(), life.roleList.end(), [](const auto& character) {
         return character->isChild() && !character->isDead() && character->getSXValue(Attr::Age) < 2;
     });

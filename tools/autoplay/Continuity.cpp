@@ -452,6 +452,17 @@ ContinuityRules::Need needOf(const std::vector<std::string>& words) {
         need.low = numberOf(rest.substr(second + 1, dash - second - 1), state);
         need.high = numberOf(rest.substr(dash + 1), state);
         if (need.low > need.high) throw std::runtime_error("an empty range: " + state);
+    } else if (state.starts_with("lives:")) {
+        // lives:KIND,KIND...: she lives in one of these kinds of dwelling.
+        static const std::set<std::string> kKinds{"none", "dorm", "rented", "flat", "house"};
+        need.of = Of::Dwelling;
+        std::stringstream kinds(state.substr(colon + 1));
+        std::string kind;
+        while (std::getline(kinds, kind, ',')) {
+            if (!kKinds.contains(kind)) throw std::runtime_error("no such dwelling: " + state);
+            need.dwellings.insert(kind);
+        }
+        if (need.dwellings.empty()) throw std::runtime_error("lives needs a kind of dwelling: " + state);
     } else if (colon != std::string::npos) {
         const std::string kind = state.substr(0, colon);
         const std::string range = state.substr(colon + 1);
@@ -546,6 +557,14 @@ bool ContinuityRules::Need::implies(const Need& other) const {
         return true;
     if (of == Of::ChildCount && other.of == Of::Children && low >= 1) return other.wanted;
     if (of == Of::Baby && other.of == Of::Children && wanted) return other.wanted;
+    // A home of her own is a flat or a house; none is a dorm, a rented room or nothing.
+    if (of == Of::Home && other.of == Of::Dwelling) {
+        const auto within = [&](std::initializer_list<const char*> kinds) {
+            return std::all_of(kinds.begin(), kinds.end(),
+                               [&](const char* kind) { return other.dwellings.contains(kind); });
+        };
+        return wanted ? within({"flat", "house"}) : within({"none", "dorm", "rented"});
+    }
     if (of != other.of || wanted != other.wanted) return false;
     switch (of) {
         case Of::Age:
@@ -554,6 +573,8 @@ bool ContinuityRules::Need::implies(const Need& other) const {
         case Of::Attribute: return attribute == other.attribute && low >= other.low && high <= other.high;
         case Of::Husband:
         case Of::Former: return husband == other.husband;
+        case Of::Dwelling:
+            return std::includes(other.dwellings.begin(), other.dwellings.end(), dwellings.begin(), dwellings.end());
         default: return true;
     }
 }
@@ -580,6 +601,7 @@ bool ContinuityRules::Need::holds(const State& state) const {
             return figure >= low && figure <= high;
         }
         case Of::Husband: return state.husbands.contains(husband) == wanted;
+        case Of::Dwelling: return dwellings.contains(state.dwelling);
     }
     return false;
 }
@@ -641,6 +663,16 @@ ContinuityRules ContinuityRules::parse(const std::string& text) {
                 }
                 if (stateWords.words.empty()) throw std::runtime_error("words need a state and words");
                 rules.stateWords.push_back(std::move(stateWords));
+            } else if (kind == "houses") {
+                if (words.size() < 2) throw std::runtime_error("houses needs the homes' rows");
+                for (std::size_t at = 1; at < words.size(); ++at) {
+                    const std::string& range = words[at];
+                    const std::size_t dash = range.find('-');
+                    const int first = numberOf(range.substr(0, dash), range);
+                    const int last = dash == std::string::npos ? first : numberOf(range.substr(dash + 1), range);
+                    if (first > last) throw std::runtime_error("an empty range: " + range);
+                    for (int row = first; row <= last; ++row) rules.houses.insert(row);
+                }
             } else if (kind == "game-word") {
                 for (std::string& word : textsOf(words)) rules.gameWords.push_back(std::move(word));
             } else if (kind == "screen") {

@@ -36,6 +36,8 @@ struct State {
     bool baby = false;
     /// A home of her own.
     bool home = false;
+    /// Where she lives: "none", "dorm", "rented", "flat" (a flat of her own) or "house" (a house of her own).
+    std::string dwelling = "none";
     /// Her own business now, and not retired.
     bool business = false;
     bool retired = false;
@@ -122,7 +124,8 @@ public:
             ChildCount,
             Attribute,
             Husband,
-            Former
+            Former,
+            Dwelling
         };
         Of of = Of::Job;
         bool wanted = true;
@@ -132,6 +135,8 @@ public:
         int attribute = 0;
         /// The friend's full name; for a former husband, none stands for any of them.
         std::string husband;
+        /// The kinds of dwelling of which she lives in one.
+        std::set<std::string> dwellings;
     };
 
     /// Words that tell of a state of her life: a line that holds one of them comes from a row that declares a need of
@@ -174,6 +179,8 @@ public:
     std::map<std::string, std::vector<std::string>> aliases;
     /// The attributes that needs ask about.
     std::set<int> attributes;
+    /// The homes of the activities sheet that are houses; every other home is a flat.
+    std::set<int> houses;
     /// Rows of the messages sheet whose every variant holds one of the words: the diary shows no activity's title,
     /// so the line itself tells what she did or where.
     struct Tells {
