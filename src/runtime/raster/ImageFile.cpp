@@ -102,6 +102,9 @@ template <class Target>
 bool readPngRows(png_structp png, png_infop info, PngSource& source, Target& target, bool& opaque) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &source, readFromSource);
+    // Damage to the image data fails the checksum of its chunk, so that of the compressed stream need not be worked out
+    // besides.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     opaque = isOpaqueRgb(png, info);
     if (opaque) {
