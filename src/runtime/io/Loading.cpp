@@ -10,7 +10,7 @@ namespace {
 
 LoadResult readPackaged(const std::string& address) {
     const auto path = packagedFilePath(address);
-    auto bytes = path ? readFile(*path) : std::nullopt;
+    auto bytes = path ? readWholeFile(*path) : std::nullopt;
     if (!bytes) return {{}, "cannot read the packaged file \"" + address + "\""};
     return {std::move(*bytes), {}};
 }

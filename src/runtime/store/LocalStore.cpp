@@ -81,7 +81,7 @@ void LocalStore::erase(std::string_view key) {
 }
 
 void LocalStore::read() {
-    auto bytes = readFile(path_);
+    auto bytes = readWholeFile(path_);
     bool mended = false;
     auto stored = bytes ? StorableMap::fromCbor(*bytes, &mended) : std::nullopt;
     if (!stored) return setAside();

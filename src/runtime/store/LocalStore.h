@@ -63,7 +63,7 @@ private:
     /// The file holds something that could be neither read nor moved, or kept aside, so it must not be written over.
     bool fileInTheWay_ = false;
     /// The file as it was read, until the first flush that changes it.
-    Bytes asRead_;
+    FileBytes asRead_;
     bool keptAside_ = false;
 };
 
