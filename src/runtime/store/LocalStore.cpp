@@ -114,6 +114,8 @@ void LocalStore::setAside() {
 
 bool LocalStore::flush() {
     writer_.clear();
+    // A store is mostly written at about the size it had.
+    writer_.reserve(persistedSize_);
     contents_.encode(writer_);
     // Where the player has been told that nothing is saved in this run, no other notice comes.
     if (!path_.empty() && fileInTheWay_) return false;
