@@ -6,6 +6,7 @@
 #include "gem/start/DocumentClass.h"
 #include "life/config/SystemConifg.h"
 #include "runtime/core/Environment.h"
+#include "runtime/core/Memory.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/Stage.h"
@@ -30,6 +31,7 @@ void defineDocument(const char* className) {
 double Application::stageMargin(bool debug) { return debug ? screens::kDebugWidth - runtime::Stage::kWidth : 0; }
 
 Application::Application(const Setting& setting) {
+    runtime::returnLargeBlocksWhenFreed();
     runtime::Environment::instance() = {setting.packageFolder, setting.dataFolder, setting.headless};
     runtime::Scheduler::instance().setWallClock(setting.wallClock);
     runtime::Random::instance().seed(setting.seed);

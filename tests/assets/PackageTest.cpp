@@ -248,4 +248,16 @@ TEST_F(Package, NonsenseUnderAGoodDigestGivesEmptyClips) {
                                                 "odd.movie is damaged: it ends too early"}));
 }
 
+// Packs made by an earlier build are read by a later one, so the digest of every length of tail stays as it was.
+TEST(PackDigest, StaysTheSameForEveryLengthOfTail) {
+    Bytes bytes;
+    for (int i = 0; i < 23; ++i) bytes.push_back(static_cast<std::uint8_t>(i * 37 + 5));
+    const std::vector<std::pair<std::size_t, std::uint64_t>> digests = {
+        {0, 0x9E3779B97F4A7C15ULL}, {1, 0xD59DBAE3B5E8C8F3ULL},  {7, 0x8E400B7B718A37C9ULL}, {8, 0x4908B16A789A5659ULL},
+        {9, 0xA99B62FB629B0EFEULL}, {16, 0xA8004B3615CBD50FULL}, {23, 0xDE51C07886BC3D0DULL}};
+    for (const auto& [length, digest] : digests)
+        EXPECT_EQ(pack::digest(ByteView(bytes).first(length)), digest) << length;
+    EXPECT_EQ(pack::digest(bytes, 3), 0xBFBABEAAE112690AULL);
+}
+
 }  // namespace

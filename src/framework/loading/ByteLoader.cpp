@@ -22,7 +22,7 @@ void ByteLoader::load(const std::string& address) {
 }
 
 // Any listener may destroy this loader.
-void ByteLoader::onArrival(runtime::Bytes bytes) {
+void ByteLoader::onArrival(runtime::FileBytes bytes) {
     const auto alive = lifetime_.watch();
     data = std::move(bytes);
     const auto size = static_cast<double>(data.size());

@@ -23,7 +23,7 @@ public:
     void close();
 
     std::string url;
-    runtime::Bytes data;
+    runtime::FileBytes data;
     /// Emitted in this order just before `loadComplete` is called: a file arrives whole.
     runtime::Signal<double, double> progressed;
     runtime::Signal<> completed;
@@ -31,7 +31,7 @@ public:
     std::function<void()> loadComplete;
 
 private:
-    void onArrival(runtime::Bytes bytes);
+    void onArrival(runtime::FileBytes bytes);
 
     runtime::Connection stream;
     runtime::Lifetime lifetime_;

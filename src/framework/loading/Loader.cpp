@@ -18,7 +18,7 @@ void Loader::load(const std::string& address) {
     });
 }
 
-void Loader::loadBytes(const std::string& address, runtime::Bytes bytes) {
+void Loader::loadBytes(const std::string& address, runtime::FileBytes bytes) {
     const auto keepAlive = weak_from_this().lock();  // A listener may drop the last reference.
     const auto size = static_cast<double>(bytes.size());
     const auto wanted = untilCleanup_.watch();

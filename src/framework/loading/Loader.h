@@ -37,7 +37,7 @@ protected:
 
     void load(const std::string& address);
     /// Takes in a file that has arrived.
-    void loadBytes(const std::string& address, runtime::Bytes bytes);
+    void loadBytes(const std::string& address, runtime::FileBytes bytes);
 
 private:
     void fail();

@@ -71,7 +71,7 @@ void LoadMessage::send(Method method, bool wantsVariables) {
 
 void LoadMessage::load() {
     loading_ = runtime::startLoad(myURLRequest, [this](runtime::LoadResult result) {
-        result.ok() ? onAnswer(std::move(result.bytes)) : onError(result.error);
+        result.ok() ? onAnswer({result.bytes.begin(), result.bytes.end()}) : onError(result.error);
     });
 }
 

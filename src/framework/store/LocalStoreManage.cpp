@@ -30,6 +30,10 @@ struct SharedTree : runtime::Storable {
 
 LocalStoreManage::LocalStoreManage() { Logger::traceMsg("初始化本地数据存储"); }
 
+void LocalStoreManage::prefetch(const std::string& name, int number) {
+    runtime::LocalStores::instance().prefetch(name + runtime::toText(number));
+}
+
 void LocalStoreManage::init(const std::string& name, int number) {
     gameName = name + runtime::toText(number);
     myShared = getLocalStore(gameName);

@@ -26,6 +26,8 @@ public:
 
     /// Opens the store whose name is `name` followed by `number`.
     void init(const std::string& name = "duradav", int number = 1);
+    /// Starts reading that store's file in the background, for an init() soon after.
+    static void prefetch(const std::string& name = "duradav", int number = 1);
 
     /// Puts a live object (a record, a runtime::StorableMap) under the key and flushes; every later flush writes it
     /// again.

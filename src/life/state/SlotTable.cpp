@@ -70,6 +70,8 @@ private:
 
 }  // namespace
 
+void SlotTable::prefetchStore() { LocalStoreManage::prefetch(kStoreName); }
+
 void SlotTable::openStore() {
     LocalStoreManage::instance().init(kStoreName);
     SlotTable& table = GameData::allUserLocalData();

@@ -26,6 +26,8 @@ public:
     /// Start-up: opens the store, loads the slots and the per-install record, applies the volumes, and writes both
     /// back.
     static void openStore();
+    /// Has the store read in the background while the rest of the start goes on, so that openStore() finds it read.
+    static void prefetchStore();
 
     /// Empties the slots, replaces the per-install record and the live record, begins a life on the latter, and saves.
     static void resetStore();

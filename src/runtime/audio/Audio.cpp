@@ -17,7 +17,7 @@ std::shared_ptr<Sound> Sound::load(const std::string& address) {
     auto sound = std::make_shared<Sound>(address, ByteView(), nullptr);
     sound->loading_ = startLoad({address}, [self = sound.get()](LoadResult result) {
         if (!result.ok()) Console::error(result.error);
-        const auto bytes = std::make_shared<Bytes>(std::move(result.bytes));
+        const auto bytes = std::make_shared<FileBytes>(std::move(result.bytes));
         self->bytes_ = *bytes;
         self->owner_ = bytes;
         self->loading_.disconnect();

@@ -26,7 +26,10 @@ double toNumber(std::string_view text) {
     const double sign = text.front() == '-' ? -1 : 1;
     if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
     if (text == "Infinity") return sign * HUGE_VAL;
-    if (text.find_first_of("0123456789.") != 0) return std::nan("");
+    // Only the first character is looked at, so that a long text is not searched for a digit.
+    if (text.empty() || std::string_view("0123456789.").find(text.front()) == std::string_view::npos) {
+        return std::nan("");
+    }
 
     double number = 0;
     const char* const end = text.data() + text.size();

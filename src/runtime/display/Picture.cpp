@@ -20,13 +20,12 @@ public:
         : Picture(bounds), name_(std::move(name)), owner_(std::move(owner)), file_(file) {}
 
     Pixels rasterize(int columns, int rows) const override {
-        auto decoded = damaged_ ? std::nullopt : decodeImage(file_);
+        auto decoded = damaged_ ? std::nullopt : decodeImageAt(file_, columns, rows);
         if (!decoded) {
             if (!std::exchange(damaged_, true)) Console::error("damaged image: " + name_);
             return Pixels(columns, rows);
         }
-        if (decoded->width == columns && decoded->height == rows) return std::move(*decoded);
-        return resampled(*decoded, decoded->area(), columns, rows);
+        return std::move(*decoded);
     }
 
     double density() const override {

@@ -7,15 +7,18 @@
 
 namespace runtime {
 
-bool FileDescriptor::readAll(Bytes& bytes) const {
+namespace {
+
+template <class Room>
+bool readAllInto(int number, Room& bytes) {
     // What has been reserved is read into directly, and what comes past it a chunk at a time.
     std::size_t filled = bytes.size();
     bytes.resize(bytes.capacity());
     std::array<std::uint8_t, 1 << 16> chunk;
     while (true) {
         const bool room = filled < bytes.size();
-        const ssize_t count = room ? ::read(number_, bytes.data() + filled, bytes.size() - filled)
-                                   : ::read(number_, chunk.data(), chunk.size());
+        const ssize_t count = room ? ::read(number, bytes.data() + filled, bytes.size() - filled)
+                                   : ::read(number, chunk.data(), chunk.size());
         if (count > 0 && room) {
             filled += static_cast<std::size_t>(count);
         } else if (count > 0) {
@@ -27,6 +30,12 @@ bool FileDescriptor::readAll(Bytes& bytes) const {
         }
     }
 }
+
+}  // namespace
+
+bool FileDescriptor::readAll(Bytes& bytes) const { return readAllInto(number_, bytes); }
+
+bool FileDescriptor::readAll(FileBytes& bytes) const { return readAllInto(number_, bytes); }
 
 bool FileDescriptor::writeAll(ByteView bytes) const {
     while (!bytes.empty()) {

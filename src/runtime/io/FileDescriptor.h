@@ -22,6 +22,7 @@ public:
 
     /// Appends what can be read; true when the end was reached.
     bool readAll(Bytes& bytes) const;
+    bool readAll(FileBytes& bytes) const;
     bool writeAll(ByteView bytes) const;
     bool close();
 

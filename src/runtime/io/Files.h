@@ -10,6 +10,8 @@ namespace runtime {
 
 /// The whole of a regular file; nothing when it cannot be read.
 std::optional<Bytes> readFile(const std::string& path);
+/// The same, read without first zeroing the room for it.
+std::optional<FileBytes> readWholeFile(const std::string& path);
 /// Makes or overwrites a file; false when that failed.
 bool writeFile(const std::string& path, ByteView bytes);
 

@@ -84,7 +84,7 @@ std::optional<LoadResult> HttpTransfer::poll() {
     const CURLMsg* const finished = session_->curl_multi_info_read(session_->multi, &count);
     if (!finished) return std::nullopt;
     if (finished->data.result != CURLE_OK) return failure(session_->curl_easy_strerror(finished->data.result));
-    return LoadResult{std::move(session_->answer), {}};
+    return LoadResult{{session_->answer.begin(), session_->answer.end()}, {}};
 }
 
 }  // namespace runtime

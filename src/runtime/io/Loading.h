@@ -21,7 +21,7 @@ struct LoadRequest {
 };
 
 struct LoadResult {
-    Bytes bytes;
+    FileBytes bytes;
     /// Why the load failed, naming the address; empty after a success. Reporting it is left to the caller.
     std::string error;
 

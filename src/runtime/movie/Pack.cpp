@@ -7,9 +7,9 @@ namespace runtime {
 
 using Kind = pack::Entry::Kind;
 
-Pack::Pack(std::string path, Bytes file)
+Pack::Pack(std::string path, FileBytes file)
     : path_(std::move(path)),
-      file_(std::make_shared<const Bytes>(std::move(file))),
+      file_(std::make_shared<const FileBytes>(std::move(file))),
       directory_(pack::readPack(*file_)),
       opened_(directory_.entries.size()) {}
 

@@ -16,7 +16,7 @@ class Sound;
 /// Everything here throws pack::Damaged for a file that the compiler cannot have written.
 class Pack {
 public:
-    Pack(std::string path, Bytes file);
+    Pack(std::string path, FileBytes file);
 
     const std::string& path() const { return path_; }
     const pack::Directory& directory() const { return directory_; }
@@ -34,7 +34,7 @@ private:
     const Result& opened(std::size_t entry, pack::Entry::Kind kind, Open open);
 
     std::string path_;
-    std::shared_ptr<const Bytes> file_;
+    std::shared_ptr<const FileBytes> file_;
     pack::Directory directory_;
     std::vector<Opened> opened_;
 };

@@ -167,15 +167,22 @@ Node readClip(ByteView bytes) {
 std::uint64_t digest(ByteView bytes, std::uint64_t seed) {
     constexpr std::uint64_t kOddMultiplier = 0x9E3779B97F4A7C15;
     std::uint64_t sum = (seed + bytes.size() + 1) * kOddMultiplier;
-    const std::uint8_t* next = bytes.data();
-    for (std::size_t left = bytes.size(); left > 0;) {
-        std::uint64_t word = 0;
-        const std::size_t step = left < sizeof word ? left : sizeof word;
-        std::memcpy(&word, next, step);
+    const auto mix = [&sum](std::uint64_t word) {
         sum = (sum ^ word) * kOddMultiplier;
         sum ^= sum >> 29;
-        next += step;
-        left -= step;
+    };
+    const std::uint8_t* next = bytes.data();
+    std::size_t left = bytes.size();
+    // Whole words are copied by a size that the compiler knows, which makes each a single load.
+    for (; left >= sizeof(std::uint64_t); left -= sizeof(std::uint64_t), next += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, next, sizeof word);
+        mix(word);
+    }
+    if (left > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, next, left);
+        mix(word);
     }
     return sum;
 }

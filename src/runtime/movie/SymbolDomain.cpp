@@ -13,9 +13,10 @@ namespace {
 
 bool namesAPack(std::string_view path) { return path.substr(0, path.find('?')).ends_with(".movie"); }
 
-std::shared_ptr<DisplayObject> loadImage(const std::string& path, Bytes bytes) {
+std::shared_ptr<DisplayObject> loadImage(const std::string& path, const FileBytes& bytes) {
     const int density = readPngFacts(bytes).value_or(PngFacts{}).density;
-    const PictureRef picture = Picture::fromFile(path, std::move(bytes), density);
+    // A loose image is small, and is kept as a picture's file is.
+    const PictureRef picture = Picture::fromFile(path, Bytes(bytes.begin(), bytes.end()), density);
     if (!picture) throw pack::Damaged("it is not an image");
     return std::make_shared<Bitmap>(picture);
 }
@@ -26,9 +27,9 @@ void SymbolDomain::defineDocument(std::string className, DocumentFactory factory
     documents_.emplace(std::move(className), std::move(factory));
 }
 
-std::shared_ptr<DisplayObject> SymbolDomain::load(const std::string& path, Bytes bytes) {
+std::shared_ptr<DisplayObject> SymbolDomain::load(const std::string& path, FileBytes bytes) {
     try {
-        return namesAPack(path) ? loadPack(path, std::move(bytes)) : loadImage(path, std::move(bytes));
+        return namesAPack(path) ? loadPack(path, std::move(bytes)) : loadImage(path, bytes);
     } catch (const pack::Damaged& damage) {
         reportDamage(path, damage);
         return nullptr;
@@ -37,12 +38,12 @@ std::shared_ptr<DisplayObject> SymbolDomain::load(const std::string& path, Bytes
 
 std::shared_ptr<DisplayObject> SymbolDomain::loadPackaged(const std::string& path) {
     const auto file = packagedFilePath(path);
-    if (auto bytes = file ? readFile(*file) : std::nullopt) return load(path, std::move(*bytes));
+    if (auto bytes = file ? readWholeFile(*file) : std::nullopt) return load(path, std::move(*bytes));
     Console::error(path + " cannot be read");
     return nullptr;
 }
 
-std::shared_ptr<DisplayObject> SymbolDomain::loadPack(const std::string& path, Bytes bytes) {
+std::shared_ptr<DisplayObject> SymbolDomain::loadPack(const std::string& path, FileBytes bytes) {
     using Kind = pack::Entry::Kind;
     const auto loaded = std::make_shared<Pack>(path, std::move(bytes));
     const pack::Directory& directory = loaded->directory();

@@ -32,7 +32,10 @@ public:
     /// Takes in a file that a loader has fetched and gives its content: a bitmap for an image; for a pack, whose
     /// symbols join the domain first, a new document of the class it names, or an empty clip when it names none.
     /// A damaged file is reported on the console by its `path` and gives null.
-    std::shared_ptr<DisplayObject> load(const std::string& path, Bytes bytes);
+    std::shared_ptr<DisplayObject> load(const std::string& path, FileBytes bytes);
+    std::shared_ptr<DisplayObject> load(const std::string& path, const Bytes& bytes) {
+        return load(path, FileBytes(bytes.begin(), bytes.end()));
+    }
     /// Reads a packaged file at once and loads it: for the start module, tools and tests.
     std::shared_ptr<DisplayObject> loadPackaged(const std::string& path);
 
@@ -49,7 +52,7 @@ public:
     std::optional<std::string> findText(std::string_view name) const;
 
 private:
-    std::shared_ptr<DisplayObject> loadPack(const std::string& path, Bytes bytes);
+    std::shared_ptr<DisplayObject> loadPack(const std::string& path, FileBytes bytes);
 
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;

@@ -6,9 +6,11 @@
 #include <bit>
 #include <csetjmp>
 #include <cstring>
+#include <optional>
 
 #include "runtime/movie/Png.h"
 #include "runtime/raster/PixelMath.h"
+#include "runtime/raster/Resample.h"
 #include "runtime/raster/Surfaces.h"
 
 namespace runtime {
@@ -45,10 +47,64 @@ void spreadRgb(pixel::Value* row, int width) {
     }
 }
 
-// libpng reports an error by a long jump, so nothing here between setjmp and the end has a destructor.
-bool readPngRows(png_structp png, png_infop info, PngSource& source, Pixels& pixels, bool& opaque) {
+/// Where the rows of a picture go: all of them into its pixels.
+class WholePicture {
+public:
+    void start(int width, int height) { pixels_ = Pixels(width, height); }
+    pixel::Value* row(int y) { return pixels_.row(y); }
+    void rowRead(int /*y*/, bool /*premultiply*/) {}
+    Pixels finish(bool premultiply) {
+        if (premultiply) {
+            for (pixel::Value& value : pixels_.data) value = pixel::premultiplied(value);
+        }
+        return std::move(pixels_);
+    }
+
+private:
+    Pixels pixels_;
+};
+
+/// Where the rows of a picture go: each in turn into a resampler, which holds only a few.
+class ResampledPicture {
+public:
+    ResampledPicture(int columns, int rows) : columns_(columns), rows_(rows) {}
+
+    void start(int width, int height) {
+        width_ = width;
+        resampler_.emplace(width, height, columns_, rows_);
+    }
+    pixel::Value* row(int /*y*/) { return resampler_->nextRow(); }
+    void rowRead(int /*y*/, bool premultiply) {
+        if (premultiply) {
+            pixel::Value* row = resampler_->nextRow();
+            for (int x = 0; x < width_; ++x) row[x] = pixel::premultiplied(row[x]);
+        }
+        resampler_->add();
+    }
+    Pixels finish(bool /*premultiply*/) { return resampler_->take(); }
+
+private:
+    int columns_;
+    int rows_;
+    int width_ = 0;
+    std::optional<RowResampler> resampler_;
+};
+
+bool isInterlaced(ByteView file) {
+    // The last byte of the header chunk, which comes first.
+    constexpr std::size_t kInterlaceAt = 28;
+    return file.size() > kInterlaceAt && file[kInterlaceAt] != 0;
+}
+
+// libpng reports an error by a long jump, so nothing here between setjmp and the end has a destructor. The rows of an
+// interlaced picture come in several passes, and only a WholePicture takes them.
+template <class Target>
+bool readPngRows(png_structp png, png_infop info, PngSource& source, Target& target, bool& opaque) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &source, readFromSource);
+    // Damage to the image data fails the checksum of its chunk, so that of the compressed stream need not be worked out
+    // besides.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     opaque = isOpaqueRgb(png, info);
     if (opaque) {
@@ -57,10 +113,11 @@ bool readPngRows(png_structp png, png_infop info, PngSource& source, Pixels& pix
         const auto width = static_cast<int>(png_get_image_width(png, info));
         const auto height = static_cast<int>(png_get_image_height(png, info));
         if (png_get_rowbytes(png, info) != 3 * static_cast<png_size_t>(width)) return false;
-        pixels = Pixels(width, height);
+        target.start(width, height);
         for (int y = 0; y < height; ++y) {
-            png_read_row(png, reinterpret_cast<png_bytep>(pixels.row(y)), nullptr);
-            spreadRgb(pixels.row(y), width);
+            png_read_row(png, reinterpret_cast<png_bytep>(target.row(y)), nullptr);
+            spreadRgb(target.row(y), width);
+            target.rowRead(y, false);
         }
         return true;
     }
@@ -76,26 +133,27 @@ bool readPngRows(png_structp png, png_infop info, PngSource& source, Pixels& pix
     const auto width = static_cast<int>(png_get_image_width(png, info));
     const auto height = static_cast<int>(png_get_image_height(png, info));
     if (png_get_rowbytes(png, info) != sizeof(pixel::Value) * width) return false;
-    pixels = Pixels(width, height);
+    target.start(width, height);
     for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < height; ++y) png_read_row(png, reinterpret_cast<png_bytep>(pixels.row(y)), nullptr);
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png, reinterpret_cast<png_bytep>(target.row(y)), nullptr);
+            if (passes == 1) target.rowRead(y, true);
+        }
     }
     return true;
 }
 
-/// Decodes straight into the pixels, so that a large picture is not held twice on the way.
-Pixels decodePng(ByteView file) {
+/// Decodes straight into the target, so that a large picture is not held twice on the way.
+template <class Target>
+Pixels decodePng(ByteView file, Target target) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     PngSource source{file};
-    Pixels pixels;
     bool opaque = false;
-    const bool read = info && readPngRows(png, info, source, pixels, opaque);
+    const bool read = info && readPngRows(png, info, source, target, opaque);
     png_destroy_read_struct(&png, &info, nullptr);
     if (!read) return {};
-    if (opaque) return pixels;
-    for (pixel::Value& value : pixels.data) value = pixel::premultiplied(value);
-    return pixels;
+    return target.finish(!opaque);
 }
 
 Pixels decodeJpg(ByteView file) {
@@ -109,7 +167,20 @@ Pixels decodeJpg(ByteView file) {
 }  // namespace
 
 std::optional<Pixels> decodeImage(ByteView file) {
-    Pixels pixels = readPngFacts(file) ? decodePng(file) : decodeJpg(file);
+    Pixels pixels = readPngFacts(file) ? decodePng(file, WholePicture()) : decodeJpg(file);
+    if (pixels.empty()) return std::nullopt;
+    return pixels;
+}
+
+std::optional<Pixels> decodeImageAt(ByteView file, int columns, int rows) {
+    const auto facts = readPngFacts(file);
+    if (!facts || isInterlaced(file) || columns <= 0 || rows <= 0 ||
+        (facts->width == columns && facts->height == rows)) {
+        auto decoded = decodeImage(file);
+        if (!decoded || (decoded->width == columns && decoded->height == rows)) return decoded;
+        return resampled(*decoded, decoded->area(), columns, rows);
+    }
+    Pixels pixels = decodePng(file, ResampledPicture(columns, rows));
     if (pixels.empty()) return std::nullopt;
     return pixels;
 }

@@ -10,6 +10,8 @@ namespace runtime {
 
 /// Reads a PNG or JPEG file; nothing when it is damaged.
 std::optional<Pixels> decodeImage(ByteView file);
+/// The same picture at another size, as resampled() makes it of the whole, decoded without holding the whole.
+std::optional<Pixels> decodeImageAt(ByteView file, int columns, int rows);
 /// False when the file cannot be written.
 bool writePng(const Pixels& pixels, const std::string& path);
 

@@ -10,11 +10,32 @@ namespace {
 constexpr int kWhole = 256;
 constexpr std::uint32_t kPair = 0x00FF00FF;
 
+}  // namespace
+
 /// The source pixels along one axis that make up one output pixel.
-struct Footprint {
+struct RowResampler::Footprint {
     int first = 0;
     std::vector<std::uint32_t> weights;
+
+    int last() const { return first + static_cast<int>(weights.size()) - 1; }
 };
+
+/// A weighted sum of pixels.
+struct RowResampler::Sum {
+    std::uint32_t low = 0x00800080;
+    std::uint32_t high = 0x00800080;
+
+    void add(pixel::Value value, std::uint32_t weight) {
+        low += (value & kPair) * weight;
+        high += ((value >> 8) & kPair) * weight;
+    }
+    pixel::Value mean() const { return ((low >> 8) & kPair) | (high & ~kPair); }
+};
+
+namespace {
+
+using Footprint = RowResampler::Footprint;
+using Sum = RowResampler::Sum;
 
 std::vector<Footprint> footprints(double start, double length, int sourceSize, int count) {
     const double step = length / count;
@@ -37,17 +58,25 @@ std::vector<Footprint> footprints(double start, double length, int sourceSize, i
     return all;
 }
 
-/// A weighted sum of pixels.
-struct Sum {
-    std::uint32_t low = 0x00800080;
-    std::uint32_t high = 0x00800080;
-
-    void add(pixel::Value value, std::uint32_t weight) {
-        low += (value & kPair) * weight;
-        high += ((value >> 8) & kPair) * weight;
+/// One output row of the source rows that `rowAt` gives.
+template <class Rows>
+void makeRow(const Footprint& down, const std::vector<Footprint>& across, Rows rowAt, std::vector<Sum>& line,
+             pixel::Value* to) {
+    const int left = across.front().first;
+    const int span = across.back().last() + 1 - left;
+    line.assign(span, {});
+    int sourceY = down.first;
+    for (const std::uint32_t weight : down.weights) {
+        const pixel::Value* from = rowAt(sourceY++) + left;
+        for (int x = 0; x < span; ++x) line[x].add(from[x], weight);
     }
-    pixel::Value mean() const { return ((low >> 8) & kPair) | (high & ~kPair); }
-};
+    for (const Footprint& footprint : across) {
+        Sum sum;
+        const Sum* from = &line[footprint.first - left];
+        for (const std::uint32_t weight : footprint.weights) sum.add((from++)->mean(), weight);
+        *to++ = sum.mean();
+    }
+}
 
 }  // namespace
 
@@ -58,25 +87,44 @@ Pixels resampled(const Pixels& source, const Rect& area, int columns, int rows) 
 
     const auto across = footprints(area.x, area.width, source.width, columns);
     const auto down = footprints(area.y, area.height, source.height, rows);
-    const int left = across.front().first;
-    const int span = across.back().first + static_cast<int>(across.back().weights.size()) - left;
     std::vector<Sum> line;
     for (int y = 0; y < rows; ++y) {
-        line.assign(span, {});
-        int sourceY = down[y].first;
-        for (const std::uint32_t weight : down[y].weights) {
-            const pixel::Value* from = source.row(sourceY++) + left;
-            for (int x = 0; x < span; ++x) line[x].add(from[x], weight);
-        }
-        pixel::Value* to = result.row(y);
-        for (const Footprint& footprint : across) {
-            Sum sum;
-            const Sum* from = &line[footprint.first - left];
-            for (const std::uint32_t weight : footprint.weights) sum.add((from++)->mean(), weight);
-            *to++ = sum.mean();
-        }
+        makeRow(
+            down[y], across, [&](int sourceY) { return source.row(sourceY); }, line, result.row(y));
     }
     return result;
+}
+
+RowResampler::RowResampler(int sourceWidth, int sourceHeight, int columns, int rows)
+    : sourceWidth_(sourceWidth),
+      across_(footprints(0, sourceWidth, sourceWidth, columns)),
+      down_(footprints(0, sourceHeight, sourceHeight, rows)),
+      result_(columns, rows) {
+    // An output row is made once its last source row is in, and the rows from its first one on are still held then.
+    int lastIn = 0;
+    for (const Footprint& footprint : down_) {
+        lastIn = std::max(lastIn, footprint.last());
+        heldRows_ = std::max(heldRows_, lastIn - footprint.first + 1);
+    }
+    held_.resize(static_cast<std::size_t>(heldRows_) * sourceWidth_);
+}
+
+RowResampler::~RowResampler() = default;
+
+std::uint32_t* RowResampler::nextRow() {
+    return held_.data() + static_cast<std::size_t>(added_ % heldRows_) * sourceWidth_;
+}
+
+void RowResampler::add() {
+    ++added_;
+    while (made_ < result_.height && down_[made_].last() < added_) makeRow(made_++);
+}
+
+void RowResampler::makeRow(int y) {
+    runtime::makeRow(
+        down_[y], across_,
+        [this](int sourceY) { return held_.data() + static_cast<std::size_t>(sourceY % heldRows_) * sourceWidth_; },
+        line_, result_.row(y));
 }
 
 }  // namespace runtime

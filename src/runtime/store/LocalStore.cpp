@@ -30,10 +30,14 @@ std::string whereItLeads(const std::filesystem::path& link) {
 
 }  // namespace
 
-LocalStore::LocalStore(LocalStores& owner, std::string name) : owner_(owner), name_(std::move(name)) {
+std::string LocalStore::fileOf(const std::string& name) {
     const auto& folder = Environment::instance().dataFolder;
-    if (folder.empty()) return;
-    const auto named = folder / (percentEncode(name_) + ".save");
+    return folder.empty() ? std::string() : (folder / (percentEncode(name) + ".save")).string();
+}
+
+LocalStore::LocalStore(LocalStores& owner, std::string name) : owner_(owner), name_(std::move(name)) {
+    const std::filesystem::path named = fileOf(name_);
+    if (named.empty()) return;
     path_ = named;
 
     // A store kept elsewhere through a link is read, replaced and kept aside where the link leads. A link that leads
@@ -81,14 +85,13 @@ void LocalStore::erase(std::string_view key) {
 }
 
 void LocalStore::read() {
-    auto bytes = readFile(path_);
-    bool mended = false;
-    auto stored = bytes ? StorableMap::fromCbor(*bytes, &mended) : std::nullopt;
-    if (!stored) return setAside();
-    contents_ = std::move(*stored);
-    persistedSize_ = bytes->size();
-    asRead_ = std::move(*bytes);
-    if (mended) keepAside();
+    auto read = owner_.takePrefetched(path_);
+    if (!read) read = LocalStores::readStoreFile(path_);
+    if (!read->contents) return setAside();
+    contents_ = std::move(*read->contents);
+    persistedSize_ = read->bytes.size();
+    asRead_ = std::move(read->bytes);
+    if (read->mended) keepAside();
 }
 
 std::string LocalStore::asideName() const {
@@ -114,6 +117,8 @@ void LocalStore::setAside() {
 
 bool LocalStore::flush() {
     writer_.clear();
+    // A store is mostly written at about the size it had.
+    writer_.reserve(persistedSize_);
     contents_.encode(writer_);
     // Where the player has been told that nothing is saved in this run, no other notice comes.
     if (!path_.empty() && fileInTheWay_) return false;

@@ -23,6 +23,9 @@ public:
     /// nothing is saved in this run.
     LocalStore(LocalStores& owner, std::string name);
 
+    /// The file of the store of that name in Environment::dataFolder; empty when there is no such folder.
+    static std::string fileOf(const std::string& name);
+
     const std::string& name() const { return name_; }
     bool contains(std::string_view key) const { return contents_.entries.contains(key); }
     /// What is under the key; an empty pointer for a missing key or an empty value.
@@ -63,7 +66,7 @@ private:
     /// The file holds something that could be neither read nor moved, or kept aside, so it must not be written over.
     bool fileInTheWay_ = false;
     /// The file as it was read, until the first flush that changes it.
-    Bytes asRead_;
+    FileBytes asRead_;
     bool keptAside_ = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "runtime/core/Environment.h"
 #include "runtime/io/FileDescriptor.h"
+#include "runtime/io/Files.h"
 #include "runtime/store/LocalStore.h"
 
 namespace runtime {
@@ -33,6 +34,33 @@ bool LocalStores::lockFolder() {
     lockedOut_ = file && ::flock(file.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     if (!lockedOut_) lock_ = std::make_unique<FileDescriptor>(std::move(file));
     return !lockedOut_;
+}
+
+void LocalStores::prefetch(const std::string& name) {
+    const std::string path = LocalStore::fileOf(name);
+    std::error_code error;
+    // A store that is reached through a link, or is no file, is left to open().
+    if (path.empty() || stores_.contains(name) || prefetched_.contains(path) ||
+        !std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error))) {
+        return;
+    }
+    prefetched_.emplace(path,
+                        std::async(std::launch::async | std::launch::deferred, [path] { return readStoreFile(path); }));
+}
+
+LocalStores::ReadFile LocalStores::readStoreFile(const std::string& path) {
+    ReadFile read;
+    auto bytes = readWholeFile(path);
+    if (!bytes) return read;
+    read.contents = StorableMap::fromCbor(*bytes, &read.mended);
+    read.bytes = std::move(*bytes);
+    return read;
+}
+
+std::optional<LocalStores::ReadFile> LocalStores::takePrefetched(const std::string& path) {
+    auto entry = prefetched_.extract(path);
+    if (!entry) return std::nullopt;
+    return entry.mapped().get();
 }
 
 std::shared_ptr<LocalStore> LocalStores::open(const std::string& name) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "runtime/core/RunScope.h"
 #include "runtime/core/Signal.h"
+#include "runtime/value/Storable.h"
 
 namespace runtime {
 
@@ -31,6 +33,8 @@ public:
     bool lockFolder();
     /// The store of that name, read from its file on first use.
     std::shared_ptr<LocalStore> open(const std::string& name);
+    /// Starts reading the file of the store of that name on another thread, for a first open() soon after.
+    void prefetch(const std::string& name);
     /// Flushes the store and forgets it.
     void close(const std::string& name);
     /// For an orderly quit; call it while the run's records are still alive.
@@ -42,10 +46,22 @@ public:
     /// For tests: when it answers true, that step of a flush fails as on a full disk.
     std::function<bool(WriteStep)> failsAt;
 
+    /// A store's file as it was read, and its contents, which are nothing when it could not be read.
+    struct ReadFile {
+        FileBytes bytes;
+        std::optional<StorableMap> contents;
+        bool mended = false;
+    };
+
 private:
     friend class LocalStore;
 
+    static ReadFile readStoreFile(const std::string& path);
+    /// What was read ahead from the file at this path, if it was.
+    std::optional<ReadFile> takePrefetched(const std::string& path);
+
     std::map<std::string, std::shared_ptr<LocalStore>> stores_;
+    std::map<std::string, std::future<ReadFile>> prefetched_;
     std::unique_ptr<FileDescriptor> lock_;
     bool lockedOut_ = false;
 };

@@ -46,6 +46,10 @@ public:
     ByteView bytes() const { return {buffer_.data(), size_}; }
     /// Starts again, keeping the memory.
     void clear() { size_ = 0; }
+    /// Makes room for this many bytes in all, so that writing as many moves nothing.
+    void reserve(std::size_t count) {
+        if (buffer_.size() < count) buffer_.resize(count);
+    }
 
     static constexpr std::uint8_t kFalse = 0xF4;
     static constexpr std::uint8_t kTrue = 0xF5;
@@ -74,7 +78,8 @@ private:
     void bigEndian(std::uint64_t bits, int byteCount);
     void grow(std::size_t count);
 
-    Bytes buffer_;
+    /// Only the first `size_` bytes are ever read, so the room beyond them is not zeroed.
+    std::vector<std::uint8_t, UnfilledAllocator<std::uint8_t>> buffer_;
     std::size_t size_ = 0;
 };
 

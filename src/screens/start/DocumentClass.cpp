@@ -13,6 +13,7 @@
 #include "life/config/InfoConfig.h"
 #include "life/config/SystemConifg.h"
 #include "life/managers/GameAssetsManage.h"
+#include "life/state/SlotTable.h"
 #include "life/workbook/EmbeddedWorkbook.h"
 #include "screens/start/Main.h"
 
@@ -39,6 +40,8 @@ DocumentClass::DocumentClass() {
     }
     bridge::IOSManage::instance().game_id = framework::BuildSettings::get("ios.app_id");
     life::InfoConfig::instance();
+    // The libraries take a while to load, and the store is read meanwhile.
+    life::SlotTable::prefetchStore();
 
     myLoadingV2 = std::make_shared<framework::LoadingV2>();
     addChild(myLoadingV2);

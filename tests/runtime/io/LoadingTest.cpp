@@ -1,6 +1,9 @@
 #include "runtime/io/Loading.h"
 
+#include <filesystem>
+
 #include "runtime/core/Scheduler.h"
+#include "runtime/io/Files.h"
 #include "runtime/io/UrlEncoding.h"
 #include "runtime/xml/Xml.h"
 #include "tests/support/FolderTest.h"
@@ -32,6 +35,21 @@ TEST_F(LoadingTest, NothingOutsideThePackageIsReadAndAFailureNamesTheAddress) {
         Scheduler::instance().step();
         EXPECT_TRUE(result.error.ends_with('"' + address + '"')) << address;
     }
+}
+
+TEST_F(LoadingTest, AFileReadIntoRoomThatIsNotZeroedHasTheSameBytes) {
+    std::string large;
+    for (int i = 0; i < 300'000; ++i) large.push_back(static_cast<char>(i * 31 % 251));
+    folder.write("large", large);
+    folder.write("empty", "");
+    std::filesystem::create_directories(folder / "folder");
+    for (const char* name : {"large", "empty"}) {
+        const auto whole = readWholeFile(folder / name);
+        ASSERT_TRUE(whole) << name;
+        EXPECT_EQ(*whole, readFile(folder / name).value()) << name;
+    }
+    EXPECT_EQ(readWholeFile(folder / "missing"), std::nullopt);
+    EXPECT_EQ(readWholeFile(folder / "folder"), std::nullopt);
 }
 
 TEST(UrlEncoding, VariablesSurviveAndStrayPercentSignsStay) {

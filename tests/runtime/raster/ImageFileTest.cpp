@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/raster/Resample.h"
 #include "runtime/raster/Surfaces.h"
 
 namespace runtime {
@@ -194,6 +196,44 @@ TEST(ImageFile, EachKindOfPngDecodesToItsPremultipliedPixelsAsSdlImageHadThem) {
     }
 }
 
+/// A picture with every pixel different, of the colour type RGB or RGBA, in rows that are read one at a time.
+PngKind gradient(int colourType, int width, int height) {
+    PngKind kind(colourType == PNG_COLOR_TYPE_RGB ? "RGB gradient" : "RGBA gradient", width, height, colourType, 8, {},
+                 {});
+    for (int y = 0; y < height; ++y) {
+        Bytes& row = kind.rows.emplace_back();
+        for (int x = 0; x < width; ++x) {
+            row.insert(row.end(), {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 11),
+                                   static_cast<std::uint8_t>((x * y) % 251)});
+            if (colourType == PNG_COLOR_TYPE_RGBA) row.push_back(static_cast<std::uint8_t>(255 - (x + 3 * y) % 200));
+        }
+    }
+    return kind;
+}
+
+TEST(ImageFile, APictureDecodedAtAnotherSizeHasThePixelsOfTheWholeResampled) {
+    std::vector<PngKind> kinds = pngKinds();
+    kinds.push_back(gradient(PNG_COLOR_TYPE_RGB, 37, 23));
+    kinds.push_back(gradient(PNG_COLOR_TYPE_RGBA, 37, 23));
+    for (const PngKind& kind : kinds) {
+        const Bytes file = encoded(kind);
+        const std::optional<Pixels> whole = decodeImage(file);
+        ASSERT_TRUE(whole) << kind.name;
+        // Halved, shrunk by uneven steps, grown, squeezed to one row or column, and as it is.
+        const std::vector<std::pair<int, int>> sizes = {
+            {(kind.width + 1) / 2, (kind.height + 1) / 2},
+            {std::max(1, kind.width * 3 / 7), std::max(1, kind.height * 5 / 9)},
+            {kind.width * 2 + 1, kind.height * 3},
+            {kind.width, 1},
+            {1, kind.height},
+            {kind.width, kind.height}};
+        for (const auto& [columns, rows] : sizes) {
+            SCOPED_TRACE(kind.name + " at " + std::to_string(columns) + "x" + std::to_string(rows));
+            EXPECT_EQ(decodeImageAt(file, columns, rows), resampled(*whole, whole->area(), columns, rows));
+        }
+    }
+}
+
 /// The bytes with one changed.
 Bytes withByte(Bytes file, std::size_t offset, std::uint8_t value) {
     file.at(offset) = value;
@@ -227,6 +267,21 @@ TEST(ImageFile, ADamagedFileOrOneOfNoImageDecodesToNothing) {
     for (const auto& [name, bytes] : damaged) {
         SCOPED_TRACE(name);
         EXPECT_EQ(decodeImage(bytes), std::nullopt);
+    }
+}
+
+TEST(ImageFile, ADamagedPictureDecodedAtAnotherSizeDecodesToNothing) {
+    for (const PngKind& picture : {gradient(PNG_COLOR_TYPE_RGB, 37, 23), gradient(PNG_COLOR_TYPE_RGBA, 37, 23)}) {
+        const Bytes file = encoded(picture);
+        const std::size_t data = offsetOfData(file);
+        const std::vector<std::pair<std::string, Bytes>> damaged = {
+            {"cut inside the image data", Bytes(file.begin(), file.begin() + static_cast<long>(data) + 40)},
+            {"a flipped byte in the image data", withByte(file, data + 30, file.at(data + 30) ^ 0x40)},
+        };
+        for (const auto& [name, bytes] : damaged) {
+            SCOPED_TRACE(picture.name + ", " + name);
+            EXPECT_EQ(decodeImageAt(bytes, 18, 11), std::nullopt);
+        }
     }
 }
 

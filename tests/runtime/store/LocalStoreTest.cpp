@@ -173,6 +173,35 @@ TEST_F(LocalStoreTest, AStoreWithATextMendedOrAKeyTwiceIsKeptAsideAndLoadsMended
     }
 }
 
+TEST_F(LocalStoreTest, AStoreReadAheadOpensAsOneReadWhenOpened) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Value loaded;
+        std::size_t notices;
+    };
+    const std::vector<Case> cases{
+        {"a sound store", "\xA1\x63key\x61\x61", "a", 0},
+        {"a key twice", "\xA2\x63key\x61\x61\x63key\x61\x62", "b", 1},
+        {"a damaged store", "not a save", Value(), 1},
+    };
+    for (const auto& [what, bytes, loaded, notices] : cases) {
+        folder.write("saves/life.save", bytes);
+        Copy game;
+        game.stores.prefetch("life");
+        game.stores.prefetch("life");
+        EXPECT_EQ(game.load(), loaded) << what;
+        EXPECT_EQ(game.notices.size(), notices) << what;
+        std::filesystem::remove_all(folder / "saves");
+    }
+
+    // Nothing is read ahead of a store that is not there, and one that is written meanwhile is read when opened.
+    Copy game;
+    game.stores.prefetch("life");
+    folder.write("saves/life.save", "\xA1\x63key\x61\x63");
+    EXPECT_EQ(game.load(), "c");
+}
+
 TEST_F(LocalStoreTest, AStoreThatCannotBeKeptAsideIsNeverWrittenOver) {
     const std::string damaged = "\xA2\x63key\x61\x61\x63key\x61\x62";
     folder.write("saves/life.save", damaged);
