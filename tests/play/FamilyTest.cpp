@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "life/managers/RoleManage.h"
 #include "life/records/DataA.h"
 #include "life/records/EventParameter.h"
@@ -7,6 +10,7 @@
 #include "life/windows/Skins.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Scheduler.h"
+#include "runtime/display/Clip.h"
 #include "screens/scenes/GameLayer.h"
 #include "tests/support/PlayTest.h"
 
@@ -161,6 +165,21 @@ TEST_F(Family, SheHasAChildFindsItInTheMenuAndTakesItToAClass) {
     press("onExit");
     press("onExit");
     EXPECT_EQ(topWindow(), "") << "the new menu has replaced the old one";
+}
+
+TEST_F(Family, AChildsRowInTheMenuShowsTheFaceOfItsYears) {
+    setDate(55, 5);
+    child(ChildSex::Son, 6);
+    child(ChildSex::Daughter, 25);
+    press("onFriend");
+    std::vector<int> faces;
+    for (const auto& face : findAll("faceMc")) {
+        const auto clip = std::dynamic_pointer_cast<runtime::Clip>(face);
+        ASSERT_NE(clip, nullptr);
+        faces.push_back(clip->currentFrame());
+    }
+    std::ranges::sort(faces);
+    EXPECT_EQ(faces, (std::vector{6, 16})) << "the boy as a boy, the woman of 25 grown up";
 }
 
 TEST_F(Family, LeavingTheSceneAfterABirthReopensNothing) {

@@ -6,7 +6,9 @@
 #include "life/records/MenuParameter.h"
 #include "life/records/Types.h"
 #include "life/records/WrokParameter.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/text/TextField.h"
+#include "screens/bases/Readouts.h"
 #include "screens/icons/BoxIcon.h"
 #include "screens/icons/HPIcon.h"
 #include "screens/icons/ItemIcon.h"
@@ -23,6 +25,12 @@ int iconFrameOf(const life::MenuParameter& menu) {
     const auto& child = menu.myFriendParameter;
     if (!child || !child->isChild()) return menu.id;
     return child->getSXValue(life::Attr::Sex) == life::ChildSex::Son ? kSonFrame : kDaughterFrame;
+}
+
+std::optional<int> childAgeOf(const life::MenuParameter& menu) {
+    const auto& child = menu.myFriendParameter;
+    if (!child || !child->isChild()) return std::nullopt;
+    return runtime::toInt(child->getSXValue(life::Attr::Age));
 }
 
 }  // namespace
@@ -45,7 +53,8 @@ void Item1::showMenu(life::MenuParameter& menu) {
     getTxt("infoTxt").setHtmlText(menu.getItemInfo());
     show({.iconSet = ItemIcon::kMenus,
           .iconFrame = iconFrameOf(menu),
-          .barRate = menu.isShowHP() ? std::optional(menu.getRate100()) : std::nullopt});
+          .barRate = menu.isShowHP() ? std::optional(menu.getRate100()) : std::nullopt,
+          .childAge = childAgeOf(menu)});
 }
 
 void Item1::showActivity(life::WrokParameter& activity) {
@@ -67,6 +76,7 @@ void Item1::show(const Trimmings& trimmings) {
 
     const auto icon = ItemIcon::getClassIcon(trimmings.iconSet, kIconPlace);
     icon->addID(trimmings.iconFrame);
+    if (trimmings.childAge) showAge(icon->getMc("faceMc"), *trimmings.childAge);
     layer1->addChild(icon);
     if (trimmings.barRate) layer1->addView<HPIcon>(*trimmings.barRate);
     if (trimmings.loanTag) layer1->addChild(ItemIcon::getClassIcon(ItemIcon::kLoanTag));

@@ -22,6 +22,8 @@ private:
         std::optional<double> barRate;
         bool loanTag = false;
         bool advertBadge = false;
+        /// A child's row shows the face of the child's years.
+        std::optional<int> childAge;
 
         bool operator==(const Trimmings&) const = default;
     };
