@@ -68,6 +68,23 @@ TEST(Autoplay, ASeedGivesTheSameLifeInWhicheverProcess) {
     EXPECT_NE(shared[0].events, alone.events);
 }
 
+// The check only looks: a rule that reads her liking of men she has not met yet leaves the life as it would be.
+TEST(Autoplay, TheCheckReadingAnAttributeDoesNotChangeTheLife) {
+    const Workbook workbook = shippedWorkbook();
+    for (const int seed : {41001}) {
+        std::ostringstream plain;
+        ContinuityRules::setCurrent(std::nullopt);
+        const LifeStory unread = liveALife(workbook, Strategy::Family, seed, &plain);
+        std::ostringstream checked;
+        ContinuityRules::setCurrent(ContinuityRules::parse(
+            "needs attr:27:0-100 e61\nneeds attr:29:0-100 e61\nneeds attr:31:0-100 e61\nneeds attr:32:0-100 e61\n"));
+        const LifeStory read = liveALife(workbook, Strategy::Family, seed, &checked);
+        ContinuityRules::setCurrent(std::nullopt);
+        EXPECT_EQ(read.months, unread.months) << "seed " << seed;
+        EXPECT_EQ(checked.str(), plain.str()) << "seed " << seed;
+    }
+}
+
 TEST(Autoplay, TheReportJudgesEachGoalByTheLivesItIsAbout) {
     const Workbook workbook = shippedWorkbook();
     const runtime::RunScope run;

@@ -111,7 +111,13 @@ State Biographer::stateNow() {
                 .savings = life.getSXValue(Attr::Money)};
     const ContinuityRules* rules = ContinuityRules::current();
     if (!rules) return state;
-    for (const int attribute : rules->attributes) state.attributes[attribute] = life.getSXValue(attribute);
+    // Read without touching: an attribute that the life does not hold yet stays unheld, so that the check does not
+    // change how the life goes on (a relationship that is held decays).
+    for (const int attribute : rules->attributes) {
+        const auto held = life.sxList.find(attribute);
+        state.attributes[attribute] =
+            held != life.sxList.end() && held->second ? held->second->value1 : SXParameter::getData(attribute)->value1;
+    }
     state.childCount = static_cast<int>(life.getSXValue(Attr::LivingChildren));
     state.dwelling = dwellingOf(life, rules->houses);
     state.baby = std::any_of(life.roleList.begin(), life.roleList.end(), [](const auto& character) {
