@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "life/records/EventParameter.h"
 #include "tools/gallery/Tour.h"
 
 /// Each chapter starts from a game that has never been launched.
@@ -16,5 +19,9 @@ void family(Tour& tour);
 void achievements(Tour& tour);
 void gems(Tour& tour);
 void debug(Tour& tour);
+
+/// Lives a family life to the month before her wedding and gives the proposal of the man she marries, with him as the
+/// selected friend.
+std::shared_ptr<life::EventParameter> proposalOfHerWedding(Tour& tour);
 
 }  // namespace gallery

@@ -63,16 +63,7 @@ constexpr int kMonthBeforeHusbandsDeath = 8;
 /// Her wedding held in its month by the rules, with the feast and the journey that make it a grand one; its box is
 /// left open.
 void holdGrandWedding(Tour& tour) {
-    const auto isHusband = [](const FriendParameter& man) { return man.isBoyFriend() && man.isMary(); };
-    tour.liveUntil(Strategy::Family, "her marriage", [] { return roleManage().isMaryIng(); });
-    const int wedded = gameData().months;
-    const int husbandRole = someone(isHusband)->id;
-    tour.liveUntil(
-        Strategy::Family, "the month before her wedding", [wedded] { return gameData().months >= wedded - 1; }, 1);
-    const Person man = systemData().myFriendParameter =
-        someone([husbandRole](const FriendParameter& person) { return person.id == husbandRole; });
-    const auto proposal = EventParameter::getData(man->getSheetInt(RoleCol::Proposal));
-    proposal->myFriendParameter = man;
+    const auto proposal = proposalOfHerWedding(tour);
     AEventManage::instance().runEvent(proposal);
     tour.press("btn/onOK");
     // A hired dress, the island hotel and a journey round the world: 401000, the least that makes a wedding grand.

@@ -128,6 +128,19 @@ void shootBook(Tour& tour, const std::string& name) {
 
 }  // namespace
 
+std::shared_ptr<EventParameter> proposalOfHerWedding(Tour& tour) {
+    tour.liveUntil(Strategy::Family, "her marriage", [] { return roleManage().isMaryIng(); });
+    const int wedded = gameData().months;
+    const int husbandRole = someone(isHusband)->id;
+    tour.liveUntil(
+        Strategy::Family, "the month before her wedding", [wedded] { return gameData().months >= wedded - 1; }, 1);
+    const Person man = systemData().myFriendParameter =
+        someone([husbandRole](const FriendParameter& person) { return person.id == husbandRole; });
+    auto proposal = EventParameter::getData(man->getSheetInt(RoleCol::Proposal));
+    proposal->myFriendParameter = man;
+    return proposal;
+}
+
 void friends(Tour& tour) {
     // A man she goes out with, before he has given her anything and before she marries.
     const auto courted = [](const FriendParameter& man) {
@@ -195,15 +208,8 @@ void friends(Tour& tour) {
 
 void family(Tour& tour) {
     // She is asked in the month before the wedding of her life, by the man she marries.
-    tour.liveUntil(Strategy::Family, "her marriage", [] { return roleManage().isMaryIng(); });
-    const int wedded = gameData().months;
-    const int husbandRole = someone(isHusband)->id;
-    tour.liveUntil(
-        Strategy::Family, "the month before her wedding", [wedded] { return gameData().months >= wedded - 1; }, 1);
-    const Person man = systemData().myFriendParameter =
-        someone([husbandRole](const FriendParameter& person) { return person.id == husbandRole; });
-    const auto proposal = EventParameter::getData(man->getSheetInt(RoleCol::Proposal));
-    proposal->myFriendParameter = man;
+    const auto proposal = proposalOfHerWedding(tour);
+    const Person man = proposal->myFriendParameter;
     shootShower(tour, "proposal", [&] { AEventManage::instance().runEvent(proposal); });
     tour.press("btn/onOK");
     for (const char* option : {"a1/a2", "a2/a3", "a3/a2"}) tour.press(option);
