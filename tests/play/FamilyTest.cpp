@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "life/managers/RoleManage.h"
+#include "life/records/Attr.h"
 #include "life/records/DataA.h"
 #include "life/records/EventParameter.h"
 #include "life/records/Rows.h"
@@ -13,6 +14,8 @@
 #include "runtime/display/Clip.h"
 #include "screens/scenes/GameLayer.h"
 #include "tests/support/PlayTest.h"
+
+#include <vector>
 
 namespace {
 
@@ -229,6 +232,38 @@ TEST_F(Family, ADeadChildHasNoActivitiesAndSaysNothing) {
     EXPECT_FALSE(canTap("onM1") || canTap("onM2") || canTap("onM3") || find("msgTxt2"));
     EXPECT_TRUE(canTap("onChat") && canTap("onOK"));
     inspect("child-dead");
+}
+
+// A child goes off to study at 18 and finds work in the March of 23. When the family already has its baker, a child of
+// middling gifts, whose brothers and sisters came first, still finds work, and in words of its own.
+TEST_F(Family, AChildWhoseFamilyHasItsBakerStillFindsWorkAtTwentyThree) {
+    constexpr int kOrderOfBirth = 142;
+    constexpr int kFamilyHasABaker = 194;
+    constexpr int kStudent = 41;
+    withoutLuck();
+    setDate(60, 2);
+    setValue(kFamilyHasABaker, 1);
+    std::vector<Person> children;
+    for (const int order : {2, 3, 4}) {
+        const Person young = child(ChildSex::Son, 23);
+        young->setSXValue(Attr::Intelligence, 90);
+        young->setSXValue(Attr::EmotionalIntelligence, 70);
+        young->setSXValue(Attr::Job, kStudent);
+        young->setSXValue(kOrderOfBirth, order);
+        children.push_back(young);
+    }
+    endMonth();
+    dismissUntil();
+    for (const Person& young : children) {
+        EXPECT_NE(runtime::toInt(young->getSXValue(Attr::Job)), kStudent) << young->getName3();
+        EXPECT_NE(young->getJobString(), "未知") << young->getName3();
+    }
+    int scenes = 0;
+    for (const auto& [id, ran] : gameData().eventListOK1) {
+        const EventParameter scene(id);
+        scenes += ran != 0 && scene.getType() == EventType::Child && scene.getSheetString(EventCol::Ages) == "23-23";
+    }
+    EXPECT_EQ(scenes, std::ssize(children));
 }
 
 }  // namespace
