@@ -55,6 +55,23 @@ Seen met(int order, int months, char sheet, int row, std::string text, bool diar
     return sight;
 }
 
+/// A line seen in a state, with how many breaks of its needs and of its words it makes.
+struct StateCase {
+    const char* what;
+    Seen line;
+    int needs;
+    int words;
+};
+
+template <std::size_t N>
+void expectStateBreaks(const ContinuityRules& rules, const StateCase (&cases)[N]) {
+    for (const auto& [what, line, needs, words] : cases) {
+        const auto breaks = findBreaks(rules, {}, {line}, {}, {});
+        EXPECT_EQ(count(breaks, "needs"), needs) << what;
+        EXPECT_EQ(count(breaks, "state words"), words) << what;
+    }
+}
+
 std::vector<std::string> breaksOf(const Chronicle& chronicle, const std::vector<Seen>& diary, const LifeEnd& end = {},
                                   const ScreenWords& screens = {}) {
     return findBreaks(ContinuityRules::parse(kRules), chronicle, diary, {{7, "柯与岑"}}, end, screens);
@@ -273,13 +290,7 @@ name "柯与岑" "与岑"
     const State remarried{.age = 50, .married = true, .husbands = {"温叙"}, .formers = {"柯与岑"}};
     const State two{.age = 40, .children = true, .childCount = 2};
     const State one{.age = 40, .children = true, .childCount = 1};
-    struct Case {
-        const char* what;
-        Seen line;
-        int needs;
-        int words;
-    };
-    const Case cases[] = {
+    const StateCase cases[] = {
         {"a widow's line for a widow", met(1, 0, 'e', 10, "他走后", true, widow), 0, 0},
         {"a widow's line for a divorced woman", met(1, 0, 'e', 10, "他走后", true, divorcee), 1, 0},
         {"a widow's line for a woman married again", met(1, 0, 'e', 10, "他走后", true, remarried), 1, 0},
@@ -298,11 +309,7 @@ name "柯与岑" "与岑"
         {"the elder of one child", met(1, 0, 'e', 14, "老大的书包", true, one), 1, 0},
         {"the elder from a row that needs no second child", met(1, 0, 'e', 15, "老大的书包", true, two), 0, 1},
     };
-    for (const auto& [what, line, needs, words] : cases) {
-        const auto breaks = findBreaks(rules, {}, {line}, {}, {});
-        EXPECT_EQ(count(breaks, "needs"), needs) << what;
-        EXPECT_EQ(count(breaks, "state words"), words) << what;
-    }
+    expectStateBreaks(rules, cases);
     for (const char* wrong : {"needs former: e1", "needs children:2 e1", "needs children:3-1 e1"})
         EXPECT_THROW(ContinuityRules::parse(wrong), std::runtime_error) << wrong;
 }
@@ -392,13 +399,7 @@ words lives:rented,flat,house "邻居家" "电费"
     const auto in = [](const std::string& dwelling) {
         return State{.age = 40, .home = dwelling == "flat" || dwelling == "house", .dwelling = dwelling};
     };
-    struct Case {
-        const char* what;
-        Seen line;
-        int needs;
-        int words;
-    };
-    const Case cases[] = {
+    const StateCase cases[] = {
         {"the stairs of a building, in her rented room", met(1, 1, 'e', 75, "楼道", true, in("rented")), 0, 0},
         {"the stairs of a building, in the flat she owns", met(1, 1, 'e', 75, "楼道", true, in("flat")), 0, 0},
         {"the stairs of a building, in her courtyard house", met(1, 1, 'e', 75, "楼道", true, in("house")), 1, 0},
@@ -411,11 +412,7 @@ words lives:rented,flat,house "邻居家" "电费"
         {"a neighbour's house from a row that fits any room", met(1, 1, 'e', 97, "邻居家", true, in("house")), 0, 0},
         {"the power bill from a row that needs no home", met(1, 1, 'e', 525, "电费", true, in("none")), 0, 1},
     };
-    for (const auto& [what, line, needs, words] : cases) {
-        const auto breaks = findBreaks(rules, {}, {line}, {}, {});
-        EXPECT_EQ(count(breaks, "needs"), needs) << what;
-        EXPECT_EQ(count(breaks, "state words"), words) << what;
-    }
+    expectStateBreaks(rules, cases);
     for (const char* wrong : {"needs lives: e1", "needs lives:castle e1", "needs lives:flat,,tent e1", "houses",
                               "houses 79-74", "houses x"}) {
         EXPECT_THROW(ContinuityRules::parse(wrong), std::runtime_error) << wrong;
