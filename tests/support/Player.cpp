@@ -20,10 +20,12 @@ constexpr int kMostWindows = 60;
 constexpr int kMostScrolls = 30;
 constexpr runtime::Point kListMiddle{240, 450};
 
-const framework::View* topView() {
+std::shared_ptr<framework::View> topWindowView() {
     const auto& layer = screens::GameLayer::instance().myWindowsLayer;
-    return layer && !layer->childList().empty() ? layer->childList().back().get() : nullptr;
+    return layer && !layer->childList().empty() ? layer->childList().back() : nullptr;
 }
+
+const framework::View* topView() { return topWindowView().get(); }
 
 /// The status screen's menu buttons, each with the menus that it lists now.
 std::vector<std::pair<const char*, life::MenuList>> statusMenus() {
@@ -72,10 +74,11 @@ bool Player::dismiss() const {
     if (!topView()) return false;
     for (const char* button : {"btn/onExit", "btn/onClose", "btn/onNO", "btn/onOK3", "btn/onOK"}) {
         if (!game_.canTap(button)) continue;
-        const auto* before = topView();
+        // Held weakly, so that a window opened in the place of a closed one is not taken for it.
+        const std::weak_ptr<framework::View> before = topWindowView();
         press(button);
         // An answer that she cannot pay for leaves its dialog open.
-        if (topView() != before) return true;
+        if (before.expired() || topWindowView() != before.lock()) return true;
     }
     fail(topWindow() + " has no way out");
 }
