@@ -330,6 +330,13 @@ TEST(Continuity, LinesSaidAgainWithinTwoYearsOrInTheSameMonthAreCounted) {
     EXPECT_EQ(echoes.again, again);
     const std::map<std::string, int> twice{{"m22\t拍了一下午。", 2}};
     EXPECT_EQ(echoes.twice, twice);
+    EXPECT_TRUE(echoes.often.empty()) << "four times in a life is not too often";
+
+    // A fifth and a sixth time, years apart, are each counted once.
+    diary.push_back(seen(100, 'm', 28, "摇了三百杯。"));
+    diary.push_back(seen(200, 'm', 28, "摇了三百杯。"));
+    const std::map<std::string, int> often{{"m28\t摇了三百杯。", 2}};
+    EXPECT_EQ(findEchoes(ContinuityRules::parse(kRules), diary).often, often);
 }
 
 TEST(Continuity, TheDiaryNamesNoMenuButtonOrRuleOfTheGame) {

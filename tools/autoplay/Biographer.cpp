@@ -251,6 +251,7 @@ void Biographer::checkContinuity(const ContinuityRules& rules) {
     Echoes echoes = findEchoes(rules, diary);
     story_.again = std::move(echoes.again);
     story_.twice = std::move(echoes.twice);
+    story_.often = std::move(echoes.often);
 }
 
 void Biographer::noteEvent(int id) {

@@ -737,6 +737,7 @@ Echoes findEchoes(const ContinuityRules& rules, const std::vector<Seen>& diary) 
     Echoes echoes;
     std::map<std::string, int> lastSeen;
     std::map<std::pair<int, std::string>, int> inMonth;
+    std::map<std::string, int> inLife;
     for (const Seen& seen : diary) {
         if (rules.fixed.contains(seen.source)) continue;
         const std::string& line = seen.body.empty() ? seen.text : seen.body;
@@ -746,6 +747,7 @@ Echoes findEchoes(const ContinuityRules& rules, const std::vector<Seen>& diary) 
         if (last != lastSeen.end() && seen.months - last->second <= kMonthsToBeMetAgain) ++echoes.again[key];
         lastSeen[line] = seen.months;
         if (++inMonth[{seen.months, line}] > 1) ++echoes.twice[key];
+        if (++inLife[line] > kMostTimesInALife) ++echoes.often[key];
     }
     return echoes;
 }

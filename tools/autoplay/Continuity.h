@@ -214,6 +214,8 @@ constexpr int kMonthsOfMourning = 24;
 constexpr int kMostRepeats = 20;
 /// A line met again within this many months of its last showing is said again too soon.
 constexpr int kMonthsToBeMetAgain = 24;
+/// The times a line may stand in one life before a reader of the whole life feels it come back.
+constexpr int kMostTimesInALife = 4;
 
 /// Lines of the workbook's choosing that come back word for word, by "row<TAB>line", with the times that they did.
 struct Echoes {
@@ -221,6 +223,8 @@ struct Echoes {
     std::map<std::string, int> again;
     /// A second time, or more, in the same month.
     std::map<std::string, int> twice;
+    /// Each time after the kMostTimesInALife-th in the life, however far apart.
+    std::map<std::string, int> often;
 };
 
 /// What of the diary came back too soon. Its awards aside, a line is the same when its words are.

@@ -36,6 +36,7 @@ void LifeStory::savedFields(framework::FieldTable& field) {
     field("firstMonths", firstMonths);
     field("again", again);
     field("twice", twice);
+    field("often", often);
     field("lines", lines);
     field("dates", dates);
     field("datesWithAnotherMan", datesWithAnotherMan);

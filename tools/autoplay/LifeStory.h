@@ -69,6 +69,8 @@ struct LifeStory {
     /// time, and in the same month.
     std::map<std::string, int> again;
     std::map<std::string, int> twice;
+    /// And each time after the fourth in the life.
+    std::map<std::string, int> often;
 
     /// The lines of her diary; the dates among them; and the dates with a man other than her husband while she was
     /// married, and with a former husband within a year of the divorce.

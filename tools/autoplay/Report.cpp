@@ -40,6 +40,7 @@ constexpr int kLongLife = 60;
 /// showing, on average. A message draws a way of saying it that the diary has not said in two years, so a line comes
 /// back that soon only from a pool too small for how often she meets it, or from two rows that say the same.
 constexpr double kMostAgainWithinTwoYears = 3;
+constexpr double kMostOftenInALife = 1;
 /// The most times that a line may stand once more in the same month, in a life on average: none.
 constexpr double kMostTwiceInAMonth = 0;
 /// A scene of a range of ages that more than this share, in percent, of the lives that meet it meet first at one age
@@ -413,12 +414,15 @@ void measureEchoes(std::ostream& out, const std::vector<LifeStory>& stories, Goa
     out << "\n== lines said again\n";
     const int again = writeEchoes(out, "again within two years in a life that reaches 60", long_, &LifeStory::again);
     const int twice = writeEchoes(out, "twice in one month", all, &LifeStory::twice);
+    const int often = writeEchoes(out, "more than four times in a life that reaches 60", long_, &LifeStory::often);
     const auto mean = [](int times, const Group& group) {
         return group.lives.empty() ? 0.0 : times / static_cast<double>(group.lives.size());
     };
     goals.atMost("lines again within two years, in a life that reaches 60", mean(again, long_),
                  kMostAgainWithinTwoYears);
     goals.atMost("lines twice in one month, in a life", mean(twice, all), kMostTwiceInAMonth);
+    goals.atMost("lines more than four times in a life that reaches 60, each time after the fourth", mean(often, long_),
+                 kMostOftenInALife);
     const auto meetings = firstMeetings(all);
     goals.atMost("scenes past 18 that most of their lives meet first at one age and month",
                  writeSameMonthBeats(out, meetings), kMostSameMonthBeats);

@@ -1,6 +1,7 @@
 #include "life/records/MessageParameter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "framework/data/FieldTable.h"
 #include "life/config/LC.h"
@@ -60,15 +61,21 @@ std::string closeBusiness(const std::string& text) {
 }
 
 /// Draws one of the `count` variants of message row `row`: one that the diary has not shown in the current month and
-/// the 24 before it, or, when it showed them all, one of those that it showed longest ago.
+/// the 24 before it, or, when it showed them all, one of those that it showed longest ago; and of these, one that the
+/// life has shown least often, so that over a long life no way of saying it comes back much more than the others.
 int drawVariant(int row, std::size_t count) {
     const GameData& life = gameData();
     const std::vector<int> latest =
         life.allRiJiList.variantsShownSince(row, count, life.months - kMonthsBeforeSaidAgain);
+    const std::vector<int> times = life.allRiJiList.timesShown(row, count);
     const int oldest = *std::min_element(latest.begin(), latest.end());
+    int fewest = std::numeric_limits<int>::max();
+    for (std::size_t variant = 0; variant < latest.size(); ++variant) {
+        if (latest[variant] == oldest) fewest = std::min(fewest, times[variant]);
+    }
     std::vector<int> candidates;
     for (std::size_t variant = 0; variant < latest.size(); ++variant) {
-        if (latest[variant] == oldest) candidates.push_back(static_cast<int>(variant));
+        if (latest[variant] == oldest && times[variant] == fewest) candidates.push_back(static_cast<int>(variant));
     }
     return candidates[runtime::randomBelow(static_cast<double>(candidates.size()))];
 }

@@ -15,6 +15,24 @@ Diary::Entries Diary::ofMonth(int months) const {
     return found;
 }
 
+void Diary::append(Entry entry) {
+    if (entry->eventID == 0 && entry->ranID >= 0) {
+        std::vector<int>& times = timesShown_[entry->id];
+        const auto variant = static_cast<std::size_t>(entry->ranID);
+        if (times.size() <= variant) times.resize(variant + 1, 0);
+        ++times[variant];
+    }
+    entries_.push_back(std::move(entry));
+}
+
+std::vector<int> Diary::timesShown(int row, std::size_t count) const {
+    std::vector<int> times(count, 0);
+    if (const auto found = timesShown_.find(row); found != timesShown_.end()) {
+        std::copy_n(found->second.begin(), std::min(count, found->second.size()), times.begin());
+    }
+    return times;
+}
+
 // Entries are written in the order of the months, so the latest months are at the end.
 std::vector<int> Diary::variantsShownSince(int row, std::size_t count, int since) const {
     std::vector<int> latest(count, kNever);

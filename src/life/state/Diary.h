@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "life/records/Fwd.h"
@@ -24,7 +25,7 @@ public:
     bool empty() const { return entries_.empty(); }
     const Entry& back() const { return entries_.back(); }
 
-    void append(Entry entry) { entries_.push_back(std::move(entry)); }
+    void append(Entry entry);
     void clear() { *this = {}; }
 
     /// The entries of that month of the life, wherever they stand, in diary order.
@@ -33,6 +34,8 @@ public:
     /// For each of the `count` variants of message row `row`, the latest month count, from `since` on, at which an
     /// entry showed it; kNever for one that no entry of those months showed.
     std::vector<int> variantsShownSince(int row, std::size_t count, int since) const;
+    /// For each of the `count` variants of message row `row`, how many entries of the whole life showed it.
+    std::vector<int> timesShown(int row, std::size_t count) const;
     /// Whether an entry of event row `row` was written in a month from `since` on.
     bool hasEventSince(int row, int since) const;
     static constexpr int kNever = std::numeric_limits<int>::min();
@@ -43,6 +46,8 @@ public:
 
 private:
     Entries entries_;
+    /// Per message row, how often each of its variants was shown, counted as the entries are written.
+    std::unordered_map<int, std::vector<int>> timesShown_;
     mutable runtime::CborWriter encoded_;
     mutable std::size_t encodedCount_ = 0;
 };

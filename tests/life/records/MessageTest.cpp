@@ -107,6 +107,25 @@ TEST_F(MessageRecordTest, ADrawTakesAVariantThatTheLastTwoYearsOfTheDiaryHaveNot
     EXPECT_EQ(diary().back(), "二");
 }
 
+TEST_F(MessageRecordTest, OfTheFreeVariantsADrawTakesOneThatTheLifeHasShownLeast) {
+    message(1, {{Text, "一***二***三"}, {MessageCol::Diary, 1}});
+    Texts shown;
+    fixDraws(0);
+    // Every draw is years after the last, so all three are free each time; the first free one would always win.
+    for (const int months : {10, 40, 70, 100, 130, 160}) {
+        player().months = months;
+        const auto entry = MessageParameter::getData(1);
+        shown.push_back(entry->getRandomInfoString());
+        player().addRiJi(entry);
+    }
+    EXPECT_EQ(shown, (Texts{"一", "二", "三", "一", "二", "三"}));
+
+    // The counts are the diary's own, so a life that comes back from its slot goes on from them.
+    EXPECT_EQ(reloaded()->allRiJiList.timesShown(1, 3), (std::vector<int>{2, 2, 2}));
+    player().allRiJiList.clear();
+    EXPECT_EQ(player().allRiJiList.timesShown(1, 3), (std::vector<int>{0, 0, 0}));
+}
+
 TEST_F(MessageRecordTest, ThisMonthsDiaryIsFoundWhereverItStands) {
     int row = 0;
     const auto line = [&](const char* text) {
