@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -83,6 +84,28 @@ TEST(Autoplay, TheCheckReadingAnAttributeDoesNotChangeTheLife) {
         EXPECT_EQ(read.months, unread.months) << "seed " << seed;
         EXPECT_EQ(checked.str(), plain.str()) << "seed " << seed;
     }
+}
+
+// A life that her mood ended is marked in its last month for the rules, and a life that ended otherwise is not. The
+// rule asks for a cause that never comes before a death, so each mark it finds is a break.
+TEST(Autoplay, ADeathOfLowMoodIsMarkedForTheRules) {
+    const Workbook workbook = shippedWorkbook();
+    ContinuityRules::setCurrent(ContinuityRules::parse("recall s2 e1\n"));
+    const std::string mark = "her mood ended her life";
+    const auto marks = [&](const LifeStory& story) {
+        return std::count_if(story.breaks.begin(), story.breaks.end(),
+                             [&](const std::string& line) { return line.find(mark) != std::string::npos; });
+    };
+    std::map<bool, int> seen;
+    constexpr int kSeedsTried = 20;
+    for (int seed = 1; seed <= kSeedsTried && seen.size() < 2; ++seed) {
+        const LifeStory story = liveALife(workbook, Strategy::Idle, seed);
+        const bool byMood = story.cause == "你很久没有拉开窗帘了。潮水照旧每天来两次，只是你再也没有力气去听。";
+        EXPECT_EQ(marks(story), byMood ? 1 : 0) << "seed " << seed << ": " << story.cause;
+        ++seen[byMood];
+    }
+    ContinuityRules::setCurrent(std::nullopt);
+    EXPECT_EQ(seen.size(), 2u) << "the first " << kSeedsTried << " idle lives do not all end one way";
 }
 
 TEST(Autoplay, TheReportJudgesEachGoalByTheLivesItIsAbout) {

@@ -10,6 +10,7 @@
 #include "life/managers/DataManage.h"
 #include "life/managers/RoleManage.h"
 #include "life/records/CJParameter.h"
+#include "life/records/Columns.h"
 #include "life/records/EventParameter.h"
 #include "life/records/FriendParameter.h"
 #include "life/records/GiftParameter.h"
@@ -317,7 +318,16 @@ void Biographer::closeLife() {
         story_.messages.try_emplace(entry->id, 1);
         if (!entry->getInfoString().empty()) ++story_.lines;
     }
+    noteLowMoodEnd();
     if (const ContinuityRules* rules = ContinuityRules::current()) checkContinuity(*rules);
+}
+
+// A life that her mood ended is marked in its last month, so that the rules can ask what the diary told before.
+void Biographer::noteLowMoodEnd() {
+    const GameData& life = gameData();
+    const std::string cause = life.getSXParameter(Attr::Mood).getSheetString(AttrCol::DeathCause);
+    if (roleManage().isOver && !cause.empty() && life.roleOverString == cause)
+        noteShown('s', 2, "her mood ended her life");
 }
 
 }  // namespace autoplay

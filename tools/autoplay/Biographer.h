@@ -26,6 +26,7 @@ private:
     void noteShown(char sheet, int row, const std::string& text);
     void notePeople();
     void noteHighSociety();
+    void noteLowMoodEnd();
     void checkContinuity(const ContinuityRules& rules);
     void noteWritten();
     /// Counts a date of the line just written, and whom it wronged.
