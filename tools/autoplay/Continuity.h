@@ -164,6 +164,8 @@ public:
     std::vector<Link> recalls;
     std::vector<Link> afters;
     std::set<RowRef> once;
+    /// The rows that tell how she came to have nowhere to live, when she loses a rented room or a home.
+    std::set<RowRef> unhoused;
     std::vector<Need> needs;
     std::vector<StateWords> stateWords;
     std::vector<Season> seasons;

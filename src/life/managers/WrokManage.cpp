@@ -235,6 +235,11 @@ void WrokManage::onSellHomeOK() {
     }
     if (lockRow_) lockRow_();
     broadcastStateChange();
+    // The diary tells the month's sales of her homes once, so that a home gone or a woman with nowhere to live has its
+    // cause.
+    if (!item->isType(ActivityType::Loan) && item->isHome() &&
+        !life.allRiJiList.hasMessageSince(MessageId::HomeSold, life.months))
+        MessageManage::instance().addMessageID(MessageId::HomeSold);
 }
 
 void WrokManage::onSellOK(const WrokParameter& home) {
@@ -243,6 +248,8 @@ void WrokManage::onSellOK(const WrokParameter& home) {
     gameData().addGold(refund);
     gameData().endLease(home.id);
     broadcastStateChange();
+    if (!gameData().allRiJiList.hasMessageSince(MessageId::LeaseEnded, gameData().months))
+        MessageManage::instance().addMessageID(MessageId::LeaseEnded);
 }
 
 }  // namespace life

@@ -2,6 +2,7 @@
 #include "life/config/LC.h"
 #include "life/config/SXConfig.h"
 #include "life/records/MenuParameter.h"
+#include "life/records/MessageParameter.h"
 #include "life/windows/Skins.h"
 #include "tests/life/turn/TurnTest.h"
 
@@ -143,6 +144,9 @@ TEST_F(ActivityEngine, RentingHearsTheLandlordClosesTheListAndAllowsOneHome) {
 }
 
 TEST_F(ActivityEngine, TheLeaseMenuEndsTheLeaseWhateverWasDoneLast) {
+    workbook.set(
+        Sheet::Messages, MessageId::LeaseEnded,
+        {{MessageCol::Type, MessageType::DiaryOnly}, {MessageCol::Text, "租约到了期"}, {MessageCol::Diary, 1}});
     set(Attr::Money, 600);
     perform(kFlat);
     for (int month = 0; month < 3; ++month) player().addMonth();
@@ -154,6 +158,8 @@ TEST_F(ActivityEngine, TheLeaseMenuEndsTheLeaseWhateverWasDoneLast) {
     EXPECT_FALSE(player().getItemData(kFlat));
     EXPECT_TRUE(player().getItemData(kFlyers));
     EXPECT_EQ(value(Attr::Homes), 0);
+    ASSERT_FALSE(player().allRiJiList.empty());
+    EXPECT_EQ(player().allRiJiList.back()->id, MessageId::LeaseEnded);
 }
 
 TEST_F(ActivityEngine, AHomeOnLoanIsRepaidEarlyAndThenSoldWhichLocksItsRow) {
