@@ -2,6 +2,7 @@
 
 #include "life/managers/WrokManage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "life/config/LC.h"
@@ -235,10 +236,11 @@ void WrokManage::onSellHomeOK() {
     }
     if (lockRow_) lockRow_();
     broadcastStateChange();
-    // The diary tells the month's sales of her homes once, so that a home gone or a woman with nowhere to live has its
-    // cause.
+    // The diary tells the month's sales of her homes once, so that a home gone has its cause; and again whenever a sale
+    // leaves her with nowhere of her own, since she may have bought another home since the first.
+    const bool homeLeft = std::ranges::any_of(life.userWrokList, [](const auto& owned) { return owned->isHome(); });
     if (!item->isType(ActivityType::Loan) && item->isHome() &&
-        !life.allRiJiList.hasMessageSince(MessageId::HomeSold, life.months))
+        (!homeLeft || !life.allRiJiList.hasMessageSince(MessageId::HomeSold, life.months)))
         MessageManage::instance().addMessageID(MessageId::HomeSold);
 }
 

@@ -191,6 +191,29 @@ TEST_F(ActivityEngine, AHomeOnLoanIsRepaidEarlyAndThenSoldWhichLocksItsRow) {
     EXPECT_EQ(std::pair(value(Attr::HomeFactor), value(Attr::BestHomeEver)), std::pair(0.0, 2.0));
 }
 
+// The month's sales are told once, but a sale that leaves her with no home of her own is told even after another.
+TEST_F(ActivityEngine, ASaleThatLeavesNoHomeIsToldEvenInAMonthWithAnother) {
+    workbook.set(Sheet::Messages, MessageId::HomeSold,
+                 {{MessageCol::Type, MessageType::DiaryOnly}, {MessageCol::Text, "房子卖了"}, {MessageCol::Diary, 1}});
+    const auto sales = [&] {
+        return std::ranges::count_if(player().allRiJiList,
+                                     [](const auto& entry) { return entry->id == MessageId::HomeSold; });
+    };
+    const auto buyAndSell = [&] {
+        set(Attr::Money, 1'000'000);
+        EXPECT_EQ(outcomeOf(kHouse), "全款/贷款/不买了");
+        dialog()->onOK();
+        ASSERT_EQ(player().userWrokList.size(), 1U);
+        tap(player().userWrokList.at(0), [] {});
+        dialog()->onOK();
+        EXPECT_TRUE(player().userWrokList.empty());
+    };
+    buyAndSell();
+    EXPECT_EQ(sales(), 1);
+    buyAndSell();
+    EXPECT_EQ(sales(), 2);
+}
+
 TEST_F(ActivityEngine, AGiftForAnAdvertIsGivenEvenIfThePlayerHasMovedOn) {
     activity(150, ActivityType::Gift, "按摩椅",
              {{ActivityCol::Costs, "11-0"}, {ActivityCol::Flag, 1}, {ActivityCol::Amount, 7}});
