@@ -87,13 +87,14 @@ TEST(Continuity, AFriendIsNamedAfterHisDeathOnlyInMemories) {
 
 TEST(Continuity, ScenesKeepTheirDistanceInTime) {
     Chronicle chronicle{.marriageEnds = {40}};
-    chronicle.shown = {seen(10, 'e', 272, "借个盆", false),        seen(20, 'e', 273, "盆盆回家", false),
-                       seen(60, 'e', 272, "借个盆", false),        seen(73, 'e', 273, "盆盆回家", false),
-                       seen(63, 'e', 284, "求婚", false),          seen(64, 'e', 284, "求婚", false),
-                       seen(90, 'm', 302, "那只粉兔子给她", false)};
+    chronicle.shown = {seen(10, 'e', 272, "借个盆", false), seen(20, 'e', 273, "盆盆回家", false),
+                       seen(60, 'e', 272, "借个盆", false), seen(73, 'e', 273, "盆盆回家", false),
+                       seen(63, 'e', 284, "求婚", false),   seen(64, 'e', 284, "求婚", false),
+                       seen(76, 'e', 284, "求婚", false),   seen(90, 'm', 302, "那只粉兔子给她", false)};
     const auto breaks = breaksOf(chronicle, {});
     EXPECT_EQ(count(breaks, "follow-up"), 1);  // 13 months after the second cause
-    EXPECT_EQ(count(breaks, "proposal"), 1);   // 23 months after the end, and 24
+    // 23 months after the end, and 24 but a month after another; the third a year after the second
+    EXPECT_EQ(count(breaks, "proposal"), 2);
     EXPECT_EQ(count(breaks, "recall"), 1);
 
     chronicle.shown.push_back(seen(80, 'm', 240, "她在一只粉色兔子玩偶前停了两秒", false));

@@ -218,14 +218,24 @@ void findDeadFriends(const ContinuityRules& rules, const Chronicle& chronicle, c
 
 void findProposals(const Chronicle& chronicle, const Sights& sights, const std::set<RowRef>& proposals,
                    Breaks& breaks) {
+    std::vector<const Seen*> all;
     for (const RowRef& row : proposals) {
         for (const Seen* seen : sights.of(row)) {
+            all.push_back(seen);
             for (const int end : chronicle.marriageEnds) {
                 const int since = seen->months - end;
                 if (since >= 0 && since < kMonthsOfMourning) {
                     breaks.add(kProposal, std::to_string(since) + " months after a marriage ended: " + where(*seen));
                 }
             }
+        }
+    }
+    // Suitors do not queue up: after one man has asked, the next asks in a later year.
+    std::ranges::sort(all, {}, &Seen::months);
+    for (std::size_t at = 1; at < all.size(); ++at) {
+        const int since = all[at]->months - all[at - 1]->months;
+        if (since < kMonthsBetweenProposals) {
+            breaks.add(kProposal, std::to_string(since) + " months after another proposal: " + where(*all[at]));
         }
     }
 }
