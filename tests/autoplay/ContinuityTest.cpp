@@ -421,7 +421,7 @@ words lives:rented,flat,house "邻居家" "电费"
 }
 
 TEST(Continuity, ALostRoomOrHomeIsToldByTheFirstLineThatFindsHerWithNowhere) {
-    const ContinuityRules rules = ContinuityRules::parse("unhoused m477 m478");
+    const ContinuityRules rules = ContinuityRules::parse("unhoused m509 m510");
     const auto in = [](const std::string& dwelling) { return State{.age = 30, .dwelling = dwelling}; };
     const auto line = [&](int order, int row, const std::string& dwelling) {
         return met(order, order, 'm', row, "一行", true, in(dwelling));
@@ -432,13 +432,13 @@ TEST(Continuity, ALostRoomOrHomeIsToldByTheFirstLineThatFindsHerWithNowhere) {
         int breaks;
     };
     const Case cases[] = {
-        {"a lease that ends, told", {line(1, 78, "rented"), line(2, 478, "none"), line(3, 136, "none")}, 0},
-        {"a lease that ends, untold", {line(1, 78, "rented"), line(2, 136, "none"), line(3, 478, "none")}, 1},
-        {"her only home sold, told", {line(1, 89, "flat"), line(2, 477, "none")}, 0},
+        {"a lease that ends, told", {line(1, 78, "rented"), line(2, 510, "none"), line(3, 136, "none")}, 0},
+        {"a lease that ends, untold", {line(1, 78, "rented"), line(2, 136, "none"), line(3, 510, "none")}, 1},
+        {"her only home sold, told", {line(1, 89, "flat"), line(2, 509, "none")}, 0},
         {"her house gone, untold", {line(1, 89, "house"), line(2, 30, "none")}, 1},
         {"the dorm left at the end of her student years", {line(1, 49, "dorm"), line(2, 136, "none")}, 0},
         {"a rented room taken and given up twice",
-         {line(1, 78, "rented"), line(2, 478, "none"), line(3, 78, "rented"), line(4, 40, "none")},
+         {line(1, 78, "rented"), line(2, 510, "none"), line(3, 78, "rented"), line(4, 40, "none")},
          1},
         {"a home sold while she rents a room", {line(1, 89, "flat"), line(2, 40, "rented")}, 0},
     };
