@@ -87,13 +87,14 @@ TEST(Continuity, AFriendIsNamedAfterHisDeathOnlyInMemories) {
 
 TEST(Continuity, ScenesKeepTheirDistanceInTime) {
     Chronicle chronicle{.marriageEnds = {40}};
-    chronicle.shown = {seen(10, 'e', 272, "借个盆", false),        seen(20, 'e', 273, "盆盆回家", false),
-                       seen(60, 'e', 272, "借个盆", false),        seen(73, 'e', 273, "盆盆回家", false),
-                       seen(63, 'e', 284, "求婚", false),          seen(64, 'e', 284, "求婚", false),
-                       seen(90, 'm', 302, "那只粉兔子给她", false)};
+    chronicle.shown = {seen(10, 'e', 272, "借个盆", false), seen(20, 'e', 273, "盆盆回家", false),
+                       seen(60, 'e', 272, "借个盆", false), seen(73, 'e', 273, "盆盆回家", false),
+                       seen(63, 'e', 284, "求婚", false),   seen(64, 'e', 284, "求婚", false),
+                       seen(76, 'e', 284, "求婚", false),   seen(90, 'm', 302, "那只粉兔子给她", false)};
     const auto breaks = breaksOf(chronicle, {});
     EXPECT_EQ(count(breaks, "follow-up"), 1);  // 13 months after the second cause
-    EXPECT_EQ(count(breaks, "proposal"), 1);   // 23 months after the end, and 24
+    // 23 months after the end, and 24 but a month after another; the third a year after the second
+    EXPECT_EQ(count(breaks, "proposal"), 2);
     EXPECT_EQ(count(breaks, "recall"), 1);
 
     chronicle.shown.push_back(seen(80, 'm', 240, "她在一只粉色兔子玩偶前停了两秒", false));
@@ -424,6 +425,34 @@ words lives:rented,flat,house "邻居家" "电费"
                               "houses 79-74", "houses x"}) {
         EXPECT_THROW(ContinuityRules::parse(wrong), std::runtime_error) << wrong;
     }
+}
+
+TEST(Continuity, ALostRoomOrHomeIsToldByTheFirstLineThatFindsHerWithNowhere) {
+    const ContinuityRules rules = ContinuityRules::parse("unhoused m509 m510");
+    const auto in = [](const std::string& dwelling) { return State{.age = 30, .dwelling = dwelling}; };
+    const auto line = [&](int order, int row, const std::string& dwelling) {
+        return met(order, order, 'm', row, "一行", true, in(dwelling));
+    };
+    struct Case {
+        const char* what;
+        std::vector<Seen> diary;
+        int breaks;
+    };
+    const Case cases[] = {
+        {"a lease that ends, told", {line(1, 78, "rented"), line(2, 510, "none"), line(3, 136, "none")}, 0},
+        {"a lease that ends, untold", {line(1, 78, "rented"), line(2, 136, "none"), line(3, 510, "none")}, 1},
+        {"her only home sold, told", {line(1, 89, "flat"), line(2, 509, "none")}, 0},
+        {"her house gone, untold", {line(1, 89, "house"), line(2, 30, "none")}, 1},
+        {"the dorm left at the end of her student years", {line(1, 49, "dorm"), line(2, 136, "none")}, 0},
+        {"a rented room taken and given up twice",
+         {line(1, 78, "rented"), line(2, 510, "none"), line(3, 78, "rented"), line(4, 40, "none")},
+         1},
+        {"a home sold while she rents a room", {line(1, 89, "flat"), line(2, 40, "rented")}, 0},
+    };
+    for (const auto& [what, diary, expected] : cases) {
+        EXPECT_EQ(count(findBreaks(rules, {}, diary, {}, {}), "unhoused"), expected) << what;
+    }
+    EXPECT_THROW(ContinuityRules::parse("unhoused"), std::runtime_error);
 }
 
 TEST(Continuity, RulesThatCannotBeReadAreRefusedWithTheirLine) {

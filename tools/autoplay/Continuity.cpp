@@ -21,6 +21,7 @@ const char* const kRepeat = "repeat";
 const char* const kFirstTime = "first time";
 const char* const kMenu = "menu name";
 const char* const kSummary = "summary";
+const char* const kUnhoused = "unhoused";
 
 const std::string kOpenName = "「";
 const std::string kCloseName = "」";
@@ -217,14 +218,24 @@ void findDeadFriends(const ContinuityRules& rules, const Chronicle& chronicle, c
 
 void findProposals(const Chronicle& chronicle, const Sights& sights, const std::set<RowRef>& proposals,
                    Breaks& breaks) {
+    std::vector<const Seen*> all;
     for (const RowRef& row : proposals) {
         for (const Seen* seen : sights.of(row)) {
+            all.push_back(seen);
             for (const int end : chronicle.marriageEnds) {
                 const int since = seen->months - end;
                 if (since >= 0 && since < kMonthsOfMourning) {
                     breaks.add(kProposal, std::to_string(since) + " months after a marriage ended: " + where(*seen));
                 }
             }
+        }
+    }
+    // Suitors do not queue up: after one man has asked, the next asks in a later year.
+    std::ranges::sort(all, {}, &Seen::months);
+    for (std::size_t at = 1; at < all.size(); ++at) {
+        const int since = all[at]->months - all[at - 1]->months;
+        if (since < kMonthsBetweenProposals) {
+            breaks.add(kProposal, std::to_string(since) + " months after another proposal: " + where(*all[at]));
         }
     }
 }
@@ -289,6 +300,17 @@ void findOnce(const ContinuityRules& rules, const Chronicle& chronicle, const st
             const int count = ++times[seen->text];
             if (count > 1) breaks.add(kOnce, "word for word, time " + std::to_string(count) + ": " + where(*seen));
         }
+    }
+}
+
+// A lease that ends or a home that goes is told by the first line that finds her with nowhere to live.
+void findUnhoused(const ContinuityRules& rules, const Sights& sights, Breaks& breaks) {
+    std::string before = "none";
+    for (const Seen* seen : sights.all) {
+        const std::string& now = sights.stateOf(*seen).dwelling;
+        if (now == "none" && before != "none" && before != "dorm" && !rules.unhoused.contains(seen->source))
+            breaks.add(kUnhoused, "from " + before + ", untold: " + where(*seen));
+        before = now;
     }
 }
 
@@ -641,10 +663,11 @@ ContinuityRules ContinuityRules::parse(const std::string& text) {
                     one[1] = std::string(1, row.sheet) + std::to_string(row.row);
                     rules.afters.push_back(linkOf(one));
                 }
-            } else if (kind == "once") {
-                if (words.size() < 2) throw std::runtime_error("once needs its rows");
+            } else if (kind == "once" || kind == "unhoused") {
+                if (words.size() < 2) throw std::runtime_error(kind + " needs its rows");
+                auto& rows = kind == "once" ? rules.once : rules.unhoused;
                 for (std::size_t at = 1; at < words.size(); ++at) {
-                    for (const RowRef& row : rowsOf(words[at])) rules.once.insert(row);
+                    for (const RowRef& row : rowsOf(words[at])) rows.insert(row);
                 }
             } else if (kind == "needs") {
                 rules.needs.push_back(needOf(words));
@@ -728,8 +751,9 @@ const ContinuityRules* ContinuityRules::current() { return rulesInUse() ? &*rule
 void ContinuityRules::setCurrent(std::optional<ContinuityRules> rules) { rulesInUse() = std::move(rules); }
 
 const std::vector<std::string>& breakKinds() {
-    static const std::vector<std::string> kinds{kDeadFriend, kProposal, kFollowUp, kOrder,     kRecall, kOnce,   kNeeds,
-                                                kStateWords, kSeason,   kRepeat,   kFirstTime, kMenu,   kSummary};
+    static const std::vector<std::string> kinds{kDeadFriend, kProposal, kFollowUp,   kOrder,   kRecall,
+                                                kOnce,       kNeeds,    kStateWords, kSeason,  kRepeat,
+                                                kFirstTime,  kMenu,     kSummary,    kUnhoused};
     return kinds;
 }
 
@@ -763,6 +787,7 @@ std::vector<std::string> findBreaks(const ContinuityRules& rules, const Chronicl
     findOrder(rules, sights, breaks);
     findOnce(rules, chronicle, diary, breaks);
     findNeeds(rules, sights, breaks);
+    findUnhoused(rules, sights, breaks);
     findStateWords(rules, sights, breaks);
     findSeasons(rules, sights, breaks);
     findRepeats(rules, sights, diary, breaks);

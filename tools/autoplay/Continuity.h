@@ -164,6 +164,8 @@ public:
     std::vector<Link> recalls;
     std::vector<Link> afters;
     std::set<RowRef> once;
+    /// The rows that tell how she came to have nowhere to live, when she loses a rented room or a home.
+    std::set<RowRef> unhoused;
     std::vector<Need> needs;
     std::vector<StateWords> stateWords;
     std::vector<Season> seasons;
@@ -210,6 +212,8 @@ struct ScreenWords {
 constexpr int kMostMonthsToFollow = 12;
 /// Months after the end of a marriage in which nobody proposes.
 constexpr int kMonthsOfMourning = 24;
+/// Months after a proposal in which nobody else proposes.
+constexpr int kMonthsBetweenProposals = 12;
 /// The most times that a line of the workbook's choosing may come back, word for word, in one life.
 constexpr int kMostRepeats = 20;
 /// A line met again within this many months of its last showing is said again too soon.

@@ -12,6 +12,8 @@ using namespace life;
 /// Conditions above this count in the thousands, and their points are worth that much less.
 constexpr double kLargestSkill = 300;
 constexpr double kPointsOfALargeGoal = 100;
+/// A large goal is worth its points over what is left of the way to it, but never over less than this share of it.
+constexpr double kNearestShareOfALargeGoal = 0.1;
 
 }  // namespace
 
@@ -35,7 +37,11 @@ void Wants::pursue(const DataList& conditions, double worth) {
         if (goal.type == DataA::LOG) {
             if (countOf(gameData().wrokListID, goal.id) < goal.logValue) runs_[goal.id] = worth;
         } else if (goal.isAmount()) {
-            raise(goal.id, goal.value > kLargestSkill ? worth * kPointsOfALargeGoal / goal.value : worth, goal.value);
+            // Nearer a large goal each point counts for more: whoever has half a million fans and dreams of a
+            // million wants the next thousand more than whoever has none.
+            const double way =
+                std::max(goal.value - gameData().getSXValue(goal.id), goal.value * kNearestShareOfALargeGoal);
+            raise(goal.id, goal.value > kLargestSkill ? worth * kPointsOfALargeGoal / way : worth, goal.value);
         }
     }
 }

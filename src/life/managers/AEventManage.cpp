@@ -1,6 +1,7 @@
 #include "life/managers/AEventManage.h"
 
 #include "life/managers/EffectManage.h"
+#include "life/managers/MessageManage.h"
 #include "life/managers/MusicData.h"
 #include "life/managers/RoleManage.h"
 #include "life/records/Attr.h"
@@ -155,6 +156,10 @@ void AEventManage::onHomeNextDay4() {
         const Action giveUp = [lease] {
             lease->removeHome();
             broadcastStateChange();
+            // Her leases end together, and the diary tells it once.
+            GameData& life = gameData();
+            if (!life.allRiJiList.hasMessageSince(MessageId::LeaseEnded, life.months))
+                MessageManage::instance().addMessageID(MessageId::LeaseEnded);
         };
         const Action renew = [lease, giveUp] {
             if (!gameData().isGold(lease->price)) return giveUp();

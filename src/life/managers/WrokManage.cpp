@@ -2,6 +2,7 @@
 
 #include "life/managers/WrokManage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "life/config/LC.h"
@@ -235,6 +236,12 @@ void WrokManage::onSellHomeOK() {
     }
     if (lockRow_) lockRow_();
     broadcastStateChange();
+    // The diary tells the month's sales of her homes once, so that a home gone has its cause; and again whenever a sale
+    // leaves her with nowhere of her own, since she may have bought another home since the first.
+    const bool homeLeft = std::ranges::any_of(life.userWrokList, [](const auto& owned) { return owned->isHome(); });
+    if (!item->isType(ActivityType::Loan) && item->isHome() &&
+        (!homeLeft || !life.allRiJiList.hasMessageSince(MessageId::HomeSold, life.months)))
+        MessageManage::instance().addMessageID(MessageId::HomeSold);
 }
 
 void WrokManage::onSellOK(const WrokParameter& home) {
@@ -243,6 +250,8 @@ void WrokManage::onSellOK(const WrokParameter& home) {
     gameData().addGold(refund);
     gameData().endLease(home.id);
     broadcastStateChange();
+    if (!gameData().allRiJiList.hasMessageSince(MessageId::LeaseEnded, gameData().months))
+        MessageManage::instance().addMessageID(MessageId::LeaseEnded);
 }
 
 }  // namespace life

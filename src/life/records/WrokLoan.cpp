@@ -1,4 +1,6 @@
+#include "life/managers/MessageManage.h"
 #include "life/managers/RoleManage.h"
+#include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/GameData.h"
 #include "life/windows/WindowLayer.h"
@@ -139,6 +141,7 @@ void WrokParameter::stayInArrears() {
         const std::string notice = "你的房子已经被强制抵押出售了！\r售出可得:" + getTxtColorR(getSellPrice());
         addSell();
         windows().addClickInfo(notice);
+        MessageManage::instance().addMessageID(MessageId::HomeRepossessed);
     } else {
         roleManage().roleOverString = "窘迫的生活磨光了你生活的热情，你选择了逃离这个世界。";
         roleManage().isOver = true;

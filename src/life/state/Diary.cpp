@@ -52,6 +52,13 @@ bool Diary::hasEventSince(int row, int since) const {
     return false;
 }
 
+bool Diary::hasMessageSince(int row, int since) const {
+    for (auto entry = entries_.rbegin(); entry != entries_.rend() && (*entry)->months >= since; ++entry) {
+        if ((*entry)->eventID == 0 && (*entry)->id == row) return true;
+    }
+    return false;
+}
+
 void Diary::encode(runtime::CborWriter& writer) const {
     for (; encodedCount_ < entries_.size(); ++encodedCount_) entries_[encodedCount_]->encode(encoded_);
     writer.beginList(entries_.size());

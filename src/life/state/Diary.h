@@ -38,6 +38,8 @@ public:
     std::vector<int> timesShown(int row, std::size_t count) const;
     /// Whether an entry of event row `row` was written in a month from `since` on.
     bool hasEventSince(int row, int since) const;
+    /// Whether a message of that row wrote an entry in that month or after.
+    bool hasMessageSince(int row, int since) const;
     static constexpr int kNever = std::numeric_limits<int>::min();
 
     void encode(runtime::CborWriter& writer) const;

@@ -2,6 +2,7 @@
 #include "life/config/LC.h"
 #include "life/config/SXConfig.h"
 #include "life/records/MenuParameter.h"
+#include "life/records/MessageParameter.h"
 #include "life/windows/Skins.h"
 #include "tests/life/turn/TurnTest.h"
 
@@ -143,6 +144,9 @@ TEST_F(ActivityEngine, RentingHearsTheLandlordClosesTheListAndAllowsOneHome) {
 }
 
 TEST_F(ActivityEngine, TheLeaseMenuEndsTheLeaseWhateverWasDoneLast) {
+    workbook.set(
+        Sheet::Messages, MessageId::LeaseEnded,
+        {{MessageCol::Type, MessageType::DiaryOnly}, {MessageCol::Text, "租约到了期"}, {MessageCol::Diary, 1}});
     set(Attr::Money, 600);
     perform(kFlat);
     for (int month = 0; month < 3; ++month) player().addMonth();
@@ -154,6 +158,8 @@ TEST_F(ActivityEngine, TheLeaseMenuEndsTheLeaseWhateverWasDoneLast) {
     EXPECT_FALSE(player().getItemData(kFlat));
     EXPECT_TRUE(player().getItemData(kFlyers));
     EXPECT_EQ(value(Attr::Homes), 0);
+    ASSERT_FALSE(player().allRiJiList.empty());
+    EXPECT_EQ(player().allRiJiList.back()->id, MessageId::LeaseEnded);
 }
 
 TEST_F(ActivityEngine, AHomeOnLoanIsRepaidEarlyAndThenSoldWhichLocksItsRow) {
@@ -183,6 +189,29 @@ TEST_F(ActivityEngine, AHomeOnLoanIsRepaidEarlyAndThenSoldWhichLocksItsRow) {
     EXPECT_TRUE(locked);
     EXPECT_EQ(money(), 97000);
     EXPECT_EQ(std::pair(value(Attr::HomeFactor), value(Attr::BestHomeEver)), std::pair(0.0, 2.0));
+}
+
+// The month's sales are told once, but a sale that leaves her with no home of her own is told even after another.
+TEST_F(ActivityEngine, ASaleThatLeavesNoHomeIsToldEvenInAMonthWithAnother) {
+    workbook.set(Sheet::Messages, MessageId::HomeSold,
+                 {{MessageCol::Type, MessageType::DiaryOnly}, {MessageCol::Text, "房子卖了"}, {MessageCol::Diary, 1}});
+    const auto sales = [&] {
+        return std::ranges::count_if(player().allRiJiList,
+                                     [](const auto& entry) { return entry->id == MessageId::HomeSold; });
+    };
+    const auto buyAndSell = [&] {
+        set(Attr::Money, 1'000'000);
+        EXPECT_EQ(outcomeOf(kHouse), "全款/贷款/不买了");
+        dialog()->onOK();
+        ASSERT_EQ(player().userWrokList.size(), 1U);
+        tap(player().userWrokList.at(0), [] {});
+        dialog()->onOK();
+        EXPECT_TRUE(player().userWrokList.empty());
+    };
+    buyAndSell();
+    EXPECT_EQ(sales(), 1);
+    buyAndSell();
+    EXPECT_EQ(sales(), 2);
 }
 
 TEST_F(ActivityEngine, AGiftForAnAdvertIsGivenEvenIfThePlayerHasMovedOn) {

@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(Saves, ALifeReloadedInItsFortiesIsTheSameAndGoesOnTheSame) {
-    runtime::Random::instance().seed(7);
+    runtime::Random::instance().seed(5);
     furnish();
     live(26 * 12);
     ASSERT_EQ(std::pair(player().year, player().roleOverState), std::pair(44, 0));

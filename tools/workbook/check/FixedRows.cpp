@@ -40,6 +40,7 @@ std::vector<FixedRows> fixedRows() {
         {Any::Message, {Pension, Salary, HusbandDied, BusinessClosed, LeastLikedFriend}},
         {Any::Message, span(JobLostHomeless, OwnerRetires)},
         {Any::Message, span(GrandWedding, HusbandSupport)},
+        {{"a diary line", Sheet::Messages, {MessageType::DiaryOnly}}, {HomeRepossessed, HomeSold, LeaseEnded}},
         {{"a relationship's decay", Sheet::Messages, {MessageType::RelationDecay}}, {RelationDecayed}},
         {{"an attribute's decay", Sheet::Messages, {MessageType::AttributeDecay}}, {AttributeDecayed}},
 
