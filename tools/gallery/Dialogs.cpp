@@ -66,7 +66,13 @@ void holdGrandWedding(Tour& tour) {
     const auto proposal = proposalOfHerWedding(tour);
     AEventManage::instance().runEvent(proposal);
     tour.press("btn/onOK");
-    // A hired dress, the island hotel and a journey round the world: 401000, the least that makes a wedding grand.
+    // A hired dress, the island hotel and a journey round the world: 401000, the least that makes a wedding grand. The
+    // savings of the life that comes to it vary with the sheets, so a shortfall is made up, as a gift from home would.
+    constexpr int kGrandWedding = 401000;
+    if (const double savings = gameData().getSXValue(Attr::Money); savings < kGrandWedding) {
+        gameData().addSX(Attr::Money, runtime::toInt64(kGrandWedding - savings), true);
+        broadcastStateChange();
+    }
     for (const char* option : {"a1/a3", "a2/a1", "a3/a1"}) tour.press(option);
     tour.press("btn/onOK");
     tour.dismissUntilText(MessageParameter(MessageId::GrandWedding).getName2());
