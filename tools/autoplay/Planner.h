@@ -91,6 +91,8 @@ private:
     std::map<int, int> nextDate_;
     std::map<int, int> divorcedAt_;
     std::map<int, int> lastCalled_;
+    /// The month in which she first called on each man as her husband.
+    std::map<int, int> wedSince_;
     /// The husbands who have left her or died, and the month in which the latest of those marriages ended.
     std::set<int> endedMarriages_;
     int marriageEndedAt_ = 0;

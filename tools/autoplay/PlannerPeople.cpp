@@ -75,8 +75,17 @@ void Planner::keepInTouch() {
             if (window->canSendMessage()) window->onOK();
             hands.settle();
 
-            const bool wantsAChild = window->isHusband() && life.year >= kFirstTriesForAChild &&
-                                     std::ssize(roleManage().getChildArray()) < temperament_.childrenWanted;
+            const int wed =
+                window->isHusband() ? wedSince_.try_emplace(character->id, life.months).first->second : life.months;
+            const auto children = roleManage().getChildArray();
+            // A child is born in the month she asks, so she asks as a woman would who carries it ten months, and not
+            // for a second while the first is still a baby.
+            const bool readyForAChild =
+                life.months >= wed + kMonthsWedBeforeAChild && std::ranges::none_of(children, [](const Person& child) {
+                    return !child->isDead() && child->getSXValue(Attr::Age) < kYearsBetweenChildren;
+                });
+            const bool wantsAChild = window->isHusband() && life.year >= kFirstTriesForAChild && readyForAChild &&
+                                     std::ssize(children) < temperament_.childrenWanted;
             if (wantsAChild && !hands.isLifeOver() && WrokParameter(ActivityId::HaveChild).isAge(false) &&
                 chance(kAsksForAChild)) {
                 window->onAddChild();

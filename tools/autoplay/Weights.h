@@ -193,6 +193,9 @@ constexpr int kMostMonthsWithoutACall = 9;
 /// From this age on her husband is asked for a child, in this share of her calls.
 constexpr int kFirstTriesForAChild = 25;
 constexpr double kAsksForAChild = 0.1;
+/// She asks for a child only after so many months of her marriage, and for another once her youngest is so old.
+constexpr int kMonthsWedBeforeAChild = 10;
+constexpr double kYearsBetweenChildren = 2;
 /// The months from one date to the next, drawn afresh after each: with the man whom she is courting, with her husband,
 /// with a woman friend (a friendship cools after two years without one), and with a man while she courts none.
 constexpr WholeSpan kMonthsBetweenCourtingDates{3, 5};
