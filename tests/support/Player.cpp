@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kMostWindows = 60;
 constexpr int kMostScrolls = 30;
+constexpr int kTapsOnAButton = 2;
+constexpr int kFramesBeforeTappingAgain = 30;
 constexpr runtime::Point kListMiddle{240, 450};
 
 std::shared_ptr<framework::View> topWindowView() {
@@ -73,12 +75,15 @@ std::string Player::topWindow() const { return topView() ? topView()->className(
 bool Player::dismiss() const {
     if (!topView()) return false;
     for (const char* button : {"btn/onExit", "btn/onClose", "btn/onNO", "btn/onOK3", "btn/onOK"}) {
-        if (!game_.canTap(button)) continue;
-        // Held weakly, so that a window opened in the place of a closed one is not taken for it.
-        const std::weak_ptr<framework::View> before = topWindowView();
-        press(button);
-        // An answer that she cannot pay for leaves its dialog open.
-        if (before.expired() || topWindowView() != before.lock()) return true;
+        for (int tap = 0; tap < kTapsOnAButton && game_.canTap(button); ++tap) {
+            // Held weakly, so that a window opened in the place of a closed one is not taken for it.
+            const std::weak_ptr<framework::View> before = topWindowView();
+            press(button);
+            // An answer that she cannot pay for leaves its dialog open. A box opened late in the turn of a month has
+            // been seen to let a first tap pass, so a player taps once more a moment later.
+            if (before.expired() || topWindowView() != before.lock()) return true;
+            game_.step(kFramesBeforeTappingAgain);
+        }
     }
     fail(topWindow() + " has no way out");
 }
