@@ -141,7 +141,9 @@ void WrokParameter::stayInArrears() {
         const std::string notice = "你的房子已经被强制抵押出售了！\r售出可得:" + getTxtColorR(getSellPrice());
         addSell();
         windows().addClickInfo(notice);
-        MessageManage::instance().addMessageID(MessageId::HomeRepossessed);
+        // The notice is the bank's, whatever it took; the diary tells a car as a car.
+        if (isHome()) MessageManage::instance().addMessageID(MessageId::HomeRepossessed);
+        if (isCar()) MessageManage::instance().addMessageID(MessageId::CarRepossessed);
     } else {
         roleManage().roleOverString = "窘迫的生活磨光了你生活的热情，你选择了逃离这个世界。";
         roleManage().isOver = true;

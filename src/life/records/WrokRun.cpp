@@ -2,6 +2,7 @@
 #include "life/managers/WrokManage.h"
 #include "life/records/MenuParameter.h"
 #include "life/records/PartTimePay.h"
+#include "life/records/Rows.h"
 #include "life/records/WrokParameter.h"
 #include "life/state/GameData.h"
 #include "life/state/SystemData.h"
@@ -25,6 +26,7 @@ constexpr int kPerkWinningsFactor = 10;
 
 void WrokParameter::addUserSX() {
     const auto self = share(*this);
+    const std::size_t linesBefore = gameData().allRiJiList.size();
     runInit();
     ok = 0;
     DataList awards = isType(ActivityType::GameOfChance) ? playGameOfChance() : getSXIDListArray();
@@ -41,6 +43,10 @@ void WrokParameter::addUserSX() {
     addWrokListID();
     WrokManage::instance().addWrokTypeIDListInfo(self);
     runFollowUp();
+    // A home she buys is always told: when neither its own lines nor a scene of it fits (a home of a kind she has
+    // bought many times), the diary has a line of its own for it.
+    if (isHome() && !isAddUserSX() && gameData().allRiJiList.size() == linesBefore)
+        MessageManage::instance().addMessageID(MessageId::HomeBoughtAgain);
 }
 
 DataList WrokParameter::playGameOfChance() {

@@ -165,6 +165,44 @@ TEST_F(LoanTest, AForcedSaleDoesNotCostTheNextItemItsMonth) {
     EXPECT_EQ(value(Attr::Money), 270'000 - 9333);
 }
 
+// The bank's notice is the same for whatever it takes, but the diary tells a car as a car and a home as a home.
+TEST_F(LoanTest, TheDiaryTellsWhatTheBankTook) {
+    for (const int row : {MessageId::HomeRepossessed, MessageId::CarRepossessed}) {
+        workbook.set(Sheet::Messages, row, {{MessageCol::Type, MessageType::DiaryOnly}, {MessageCol::Diary, 1}});
+    }
+    const auto taken = [&](int row) {
+        player().userWrokList.clear();
+        player().allRiJiList = {};
+        set(Attr::Money, 600'000);
+        const auto owned = buy(row, Answer::SecondOk);
+        set(Attr::Money, 0);
+        for (int month = 0; month < 7; ++month) player().addMonth();
+        EXPECT_TRUE(player().userWrokList.empty()) << row;
+        IdList told;
+        for (const auto& entry : player().allRiJiList) {
+            if (entry->id == MessageId::HomeRepossessed || entry->id == MessageId::CarRepossessed)
+                told.push_back(entry->id);
+        }
+        return told;
+    };
+    EXPECT_EQ(taken(kCar), IdList{MessageId::CarRepossessed});
+    EXPECT_EQ(taken(kHome), IdList{MessageId::HomeRepossessed});
+}
+
+// Every home she buys has a line in the diary, bought in cash or on a loan, even when none of its own lines fits (here
+// it has none); a car has none of it.
+TEST_F(LoanTest, EveryHomeBoughtIsTold) {
+    workbook.set(Sheet::Messages, MessageId::HomeBoughtAgain,
+                 {{MessageCol::Type, MessageType::DiaryOnly}, {MessageCol::Diary, 1}});
+    set(Attr::Money, 10'000'000);
+    buy(kHome);
+    buy(kHome, Answer::SecondOk);
+    buy(kCar);
+    IdList told;
+    for (const auto& entry : player().allRiJiList) told.push_back(entry->id);
+    EXPECT_EQ(told, (IdList{MessageId::HomeBoughtAgain, MessageId::HomeBoughtAgain}));
+}
+
 TEST_F(LoanTest, ALeaseRefundsItsUnusedMonthsAndNeverLess) {
     set(Attr::Money, 1000);
     buy(kRental);
