@@ -137,6 +137,12 @@ void WrokParameter::stayInArrears() {
     if (++num1 <= kMonthsOfGrace) {
         const std::string threat = secured ? "连续5个月不还房贷款，房子将被抵押" : "连续5个月不还贷款，游将结束";
         windows().addClickInfo(threat + "已经" + runtime::toText(num1) + "没有还款了！");
+        // The box goes away; the diary keeps the debt in sight month by month, so that its end is not a surprise.
+        const int line = num1 == 1               ? MessageId::LoanMissed
+                         : num1 < kMonthsOfGrace ? MessageId::LoanInArrears
+                         : secured               ? MessageId::MortgageLastMonth
+                                                 : MessageId::LoanLastMonth;
+        MessageManage::instance().addMessageID(line);
     } else if (secured) {
         const std::string notice = "你的房子已经被强制抵押出售了！\r售出可得:" + getTxtColorR(getSellPrice());
         addSell();

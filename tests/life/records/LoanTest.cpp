@@ -33,6 +33,14 @@ protected:
                       {Amount, 60'000},
                       {Awards, "10-60000"}});
         workbook.set(Sheet::Activities, kRental, {{Type, ActivityType::Rental}, {Name, "租"}, {Costs, "11-0*10-1000"}});
+        // The diary's lines of arrears, which open no box.
+        for (const int row : {MessageId::LoanMissed, MessageId::LoanInArrears, MessageId::LoanLastMonth,
+                              MessageId::MortgageLastMonth}) {
+            workbook.set(Sheet::Messages, row,
+                         {{MessageCol::Type, MessageType::DiaryOnly},
+                          {MessageCol::Text, "line " + std::to_string(row)},
+                          {MessageCol::Diary, 1}});
+        }
     }
 
     /// Gives the owned copy, or none when there is none.
@@ -148,6 +156,23 @@ TEST_F(LoanTest, ArrearsClearWithOnePaymentOrEndTheLifeInTheSixthMonth) {
     passMonths(*loan, 1);
     EXPECT_TRUE(roleManage().isOver);
     EXPECT_EQ(roleManage().roleOverString, "窘迫的生活磨光了你生活的热情，你选择了逃离这个世界。");
+}
+
+TEST_F(LoanTest, TheDiaryTellsEachMonthOfArrearsUpToTheLast) {
+    using namespace MessageId;
+    for (const auto& [row, answer, last] :
+         {std::tuple{kLoan, Answer::Ok, LoanLastMonth}, {kHome, Answer::SecondOk, MortgageLastMonth}}) {
+        set(Attr::Money, 600'000);
+        const auto owned = buy(row, answer);
+        set(Attr::Money, 0);
+        const auto toldFrom = player().allRiJiList.size();
+        passMonths(*owned, 6);
+        std::vector<int> told;
+        for (auto entry = player().allRiJiList.begin() + toldFrom; entry != player().allRiJiList.end(); ++entry)
+            told.push_back((*entry)->id);
+        EXPECT_EQ(told, (std::vector{LoanMissed, LoanInArrears, LoanInArrears, LoanInArrears, last})) << row;
+        EXPECT_FALSE(roleManage().isOver);
+    }
 }
 
 TEST_F(LoanTest, AForcedSaleDoesNotCostTheNextItemItsMonth) {
