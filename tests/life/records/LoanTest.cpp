@@ -158,21 +158,38 @@ TEST_F(LoanTest, ArrearsClearWithOnePaymentOrEndTheLifeInTheSixthMonth) {
     EXPECT_EQ(roleManage().roleOverString, "窘迫的生活磨光了你生活的热情，你选择了逃离这个世界。");
 }
 
-TEST_F(LoanTest, TheDiaryTellsEachMonthOfArrearsUpToTheLast) {
+TEST_F(LoanTest, TheDiaryTellsEachMonthOfArrearsOnceUpToTheLastOfEachLoan) {
     using namespace MessageId;
-    for (const auto& [row, answer, last] :
-         {std::tuple{kLoan, Answer::Ok, LoanLastMonth}, {kHome, Answer::SecondOk, MortgageLastMonth}}) {
-        set(Attr::Money, 600'000);
-        const auto owned = buy(row, answer);
-        set(Attr::Money, 0);
-        const auto toldFrom = player().allRiJiList.size();
-        passMonths(*owned, 6);
+    const auto arrearsTold = [] {
         std::vector<int> told;
-        for (auto entry = player().allRiJiList.begin() + toldFrom; entry != player().allRiJiList.end(); ++entry)
-            told.push_back((*entry)->id);
-        EXPECT_EQ(told, (std::vector{LoanMissed, LoanInArrears, LoanInArrears, LoanInArrears, last})) << row;
+        for (const auto& entry : player().allRiJiList)
+            if (entry->id >= LoanMissed && entry->id <= MortgageLastMonth) told.push_back(entry->id);
+        return told;
+    };
+    const auto passLifeMonths = [](int months) {
+        while (months-- > 0) player().addMonth();
+    };
+    for (const auto& [row, last] : {std::pair{kLoan, LoanLastMonth}, {kHome, MortgageLastMonth}}) {
+        player().allRiJiList.clear();
+        player().userWrokList.clear();
+        set(Attr::Money, 600'000);
+        buy(row, row == kLoan ? Answer::Ok : Answer::SecondOk);
+        set(Attr::Money, 0);
+        passLifeMonths(6);
+        EXPECT_EQ(arrearsTold(), (std::vector{LoanMissed, LoanInArrears, LoanInArrears, LoanInArrears, last})) << row;
         EXPECT_FALSE(roleManage().isOver);
     }
+
+    player().allRiJiList.clear();
+    player().userWrokList.clear();
+    set(Attr::Money, 600'000);
+    buy(kLoan);
+    buy(kCar, Answer::SecondOk);
+    set(Attr::Money, 0);
+    passLifeMonths(6);
+    EXPECT_EQ(arrearsTold(),
+              (std::vector{LoanMissed, LoanInArrears, LoanInArrears, LoanInArrears, LoanLastMonth, MortgageLastMonth}))
+        << "one line a month for both, and the last month of each";
 }
 
 TEST_F(LoanTest, AForcedSaleDoesNotCostTheNextItemItsMonth) {
