@@ -100,7 +100,7 @@ TEST(Autoplay, ADeathOfLowMoodIsMarkedForTheRules) {
     constexpr int kSeedsTried = 20;
     for (int seed = 1; seed <= kSeedsTried && seen.size() < 2; ++seed) {
         const LifeStory story = liveALife(workbook, Strategy::Idle, seed);
-        const bool byMood = story.cause == "你很久没有拉开窗帘了。潮水照旧每天来两次，只是你再也没有力气去听。";
+        const bool byMood = story.cause == "你很久没有去看过海了。潮水照旧每天来两次，只是你再也没有力气去听。";
         EXPECT_EQ(marks(story), byMood ? 1 : 0) << "seed " << seed << ": " << story.cause;
         ++seen[byMood];
     }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "life/managers/MessageManage.h"
 #include "life/managers/RoleManage.h"
 #include "life/records/Rows.h"
@@ -137,6 +140,7 @@ void WrokParameter::stayInArrears() {
     if (++num1 <= kMonthsOfGrace) {
         const std::string threat = secured ? "连续5个月不还房贷款，房子将被抵押" : "连续5个月不还贷款，游将结束";
         windows().addClickInfo(threat + "已经" + runtime::toText(num1) + "没有还款了！");
+        tellArrears(secured);
     } else if (secured) {
         const std::string notice = "你的房子已经被强制抵押出售了！\r售出可得:" + getTxtColorR(getSellPrice());
         addSell();
@@ -148,6 +152,22 @@ void WrokParameter::stayInArrears() {
         roleManage().roleOverString = "窘迫的生活磨光了你生活的热情，你选择了逃离这个世界。";
         roleManage().isOver = true;
     }
+}
+
+// The box goes away; the diary keeps the debt in sight month by month, so that its end is not a surprise. Several
+// loans in arrears make one line a month, but the last month of each is always told.
+void WrokParameter::tellArrears(bool secured) const {
+    using namespace MessageId;
+    const bool last = num1 == kMonthsOfGrace;
+    const int line = num1 == 1 ? LoanMissed : !last ? LoanInArrears : secured ? MortgageLastMonth : LoanLastMonth;
+    const auto& diary = gameData().allRiJiList;
+    const int month = gameData().months;
+    const auto toldThisMonth = [&](int id) { return diary.hasMessageSince(id, month); };
+    const bool told = last
+                          ? toldThisMonth(line)
+                          : std::ranges::any_of(std::array{LoanMissed, LoanInArrears, LoanLastMonth, MortgageLastMonth},
+                                                toldThisMonth);
+    if (!told) MessageManage::instance().addMessageID(line);
 }
 
 void WrokParameter::onTime() {

@@ -245,6 +245,7 @@ private:
     int getMonthsRented() const;
     void payInstalment();
     void stayInArrears();
+    void tellArrears(bool secured) const;
 
     std::string getRowNote() const;
     std::string getRepaymentTerms() const;

@@ -33,6 +33,14 @@ protected:
                       {Amount, 60'000},
                       {Awards, "10-60000"}});
         workbook.set(Sheet::Activities, kRental, {{Type, ActivityType::Rental}, {Name, "租"}, {Costs, "11-0*10-1000"}});
+        // The diary's lines of arrears, which open no box.
+        for (const int row : {MessageId::LoanMissed, MessageId::LoanInArrears, MessageId::LoanLastMonth,
+                              MessageId::MortgageLastMonth}) {
+            workbook.set(Sheet::Messages, row,
+                         {{MessageCol::Type, MessageType::DiaryOnly},
+                          {MessageCol::Text, "line " + std::to_string(row)},
+                          {MessageCol::Diary, 1}});
+        }
     }
 
     /// Gives the owned copy, or none when there is none.
@@ -148,6 +156,40 @@ TEST_F(LoanTest, ArrearsClearWithOnePaymentOrEndTheLifeInTheSixthMonth) {
     passMonths(*loan, 1);
     EXPECT_TRUE(roleManage().isOver);
     EXPECT_EQ(roleManage().roleOverString, "窘迫的生活磨光了你生活的热情，你选择了逃离这个世界。");
+}
+
+TEST_F(LoanTest, TheDiaryTellsEachMonthOfArrearsOnceUpToTheLastOfEachLoan) {
+    using namespace MessageId;
+    const auto arrearsTold = [] {
+        std::vector<int> told;
+        for (const auto& entry : player().allRiJiList)
+            if (entry->id >= LoanMissed && entry->id <= MortgageLastMonth) told.push_back(entry->id);
+        return told;
+    };
+    const auto passLifeMonths = [](int months) {
+        while (months-- > 0) player().addMonth();
+    };
+    for (const auto& [row, last] : {std::pair{kLoan, LoanLastMonth}, {kHome, MortgageLastMonth}}) {
+        player().allRiJiList.clear();
+        player().userWrokList.clear();
+        set(Attr::Money, 600'000);
+        buy(row, row == kLoan ? Answer::Ok : Answer::SecondOk);
+        set(Attr::Money, 0);
+        passLifeMonths(6);
+        EXPECT_EQ(arrearsTold(), (std::vector{LoanMissed, LoanInArrears, LoanInArrears, LoanInArrears, last})) << row;
+        EXPECT_FALSE(roleManage().isOver);
+    }
+
+    player().allRiJiList.clear();
+    player().userWrokList.clear();
+    set(Attr::Money, 600'000);
+    buy(kLoan);
+    buy(kCar, Answer::SecondOk);
+    set(Attr::Money, 0);
+    passLifeMonths(6);
+    EXPECT_EQ(arrearsTold(),
+              (std::vector{LoanMissed, LoanInArrears, LoanInArrears, LoanInArrears, LoanLastMonth, MortgageLastMonth}))
+        << "one line a month for both, and the last month of each";
 }
 
 TEST_F(LoanTest, AForcedSaleDoesNotCostTheNextItemItsMonth) {
