@@ -48,7 +48,7 @@ TEST(Autoplay, ACarefulLifeIsLivedToItsEndWithoutAFault) {
 // first of a few seeds that does all three.
 TEST(Autoplay, TheDatesOfAMarriedWomanWithAnotherManAreCounted) {
     const Workbook workbook = shippedWorkbook();
-    constexpr int kSeedsTried = 20;
+    constexpr int kSeedsTried = 60;
     for (int seed = 1; seed <= kSeedsTried; ++seed) {
         const LifeStory story = liveALife(workbook, Strategy::Random, seed);
         if (story.weddingAge == 0 || story.datesWithAnotherMan == 0 || story.datesWithAFormerHusband == 0) continue;
@@ -97,7 +97,7 @@ TEST(Autoplay, ADeathOfLowMoodIsMarkedForTheRules) {
                              [&](const std::string& line) { return line.find(mark) != std::string::npos; });
     };
     std::map<bool, int> seen;
-    constexpr int kSeedsTried = 20;
+    constexpr int kSeedsTried = 60;
     for (int seed = 1; seed <= kSeedsTried && seen.size() < 2; ++seed) {
         const LifeStory story = liveALife(workbook, Strategy::Idle, seed);
         const bool byMood = story.cause == "你很久没有去看过海了。潮水照旧每天来两次，只是你再也没有力气去听。";
